@@ -7,7 +7,7 @@ set(ARENA_LAYERS "" CACHE INTERNAL "")
 
 function(arena_layer name)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS FOLLOW_SYMLINKS
         ${PROJECT_SOURCE_DIR}/${name}/*.cpp)
     if(sources)
         add_library(${name} OBJECT ${sources})

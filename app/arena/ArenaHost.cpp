@@ -1,0 +1,79 @@
+#include "app/arena/ArenaHost.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/arena/ProjectSettings.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Exceptions.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace arena {
+
+namespace {
+
+const char* LevelPrefix(engine::LogType type) {
+    switch (type) {
+    case engine::LogType::Log: return "";
+    case engine::LogType::Warning: return "warning: ";
+    case engine::LogType::Error: return "error: ";
+    case engine::LogType::Assert: return "assert: ";
+    case engine::LogType::Exception: return "exception: ";
+    }
+    return "";
+}
+
+} // namespace
+
+int RunArena(const ArenaOptions& options, std::ostream& log) {
+    namespace fs = std::filesystem;
+    try {
+        std::error_code ec;
+        if (!fs::is_directory(options.contentDir, ec))
+            throw engine::ContentException("the content folder '" + options.contentDir + "' does not exist");
+        ProjectSettings project = ProjectSettings::Load(options.contentDir);
+
+        engine::EngineSettings settings;
+        settings.contentDir = options.contentDir;
+        if (options.dataDir) settings.dataDir = *options.dataDir;
+        settings.seed = options.seed.value_or(0);
+        settings.version = project.version;
+        settings.productName = project.productName;
+        settings.developmentBuild = project.developmentBuild;
+        settings.fixedDeltaTime = project.fixedDeltaTime;
+        settings.screenWidth = project.screenWidth;
+        settings.screenHeight = project.screenHeight;
+
+        engine::Engine engine(settings);
+        engine::Application::LogMessageReceived().Subscribe(
+            [&log](const std::string& text, const std::string& stack, engine::LogType type) {
+                char stamp[32];
+                std::snprintf(stamp, sizeof stamp, "[%9.3f] ", engine::Time::RealtimeSinceStartup());
+                log << stamp << LevelPrefix(type) << text << '\n';
+                if (!stack.empty()) log << stack << '\n';
+                log.flush();
+            });
+        for (const auto& layer : project.layers) engine::LayerMask::SetLayerName(layer.index, layer.name);
+
+        engine::SceneManager::LoadScene(options.scene.value_or(project.startScene));
+
+        const double delta = 1.0 / options.fps;
+        long limit = options.frames ? *options.frames : long(std::llround(options.seconds.value_or(10.0) * options.fps));
+        for (long frame = 0; frame < limit && !engine::Application::IsQuitRequested(); ++frame)
+            engine.Step(float(delta));
+        engine.Quit();
+        return engine::Application::ExitCode();
+    } catch (const engine::ContentException& e) {
+        log << "arena: error: " << e.what() << '\n';
+        return 1;
+    } catch (const std::exception& e) {
+        log << "arena: error: " << engine::ExceptionTypeName(e) << ": " << e.what() << '\n';
+        return 1;
+    }
+}
+
+} // namespace arena

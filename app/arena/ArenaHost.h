@@ -1,0 +1,14 @@
+#pragma once
+
+#include <ostream>
+
+#include "app/arena/ArenaOptions.h"
+
+namespace arena {
+
+// Boots the engine on a content folder, loads the start scene and steps frames at a fixed
+// rate until the frame or time limit or until the application quits, printing the log to
+// `log`. Returns the process exit code: the application's own, 1 for bad content.
+int RunArena(const ArenaOptions& options, std::ostream& log);
+
+} // namespace arena

@@ -1,0 +1,115 @@
+#include "app/arena/ArenaOptions.h"
+
+#include <charconv>
+
+namespace arena {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& value) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && p == end;
+}
+
+} // namespace
+
+const char* ArenaUsage() {
+    return "usage: arena run [options]   run the game headless on a content folder\n"
+           "       arena --help | --version\n"
+           "options:\n"
+           "  --content DIR    content folder (default: content)\n"
+           "  --scene NAME     scene to start with (default: the project's start scene)\n"
+           "  --frames N       stop after N frames\n"
+           "  --seconds S      stop after S simulated seconds (default: 10 when no --frames)\n"
+           "  --fps F          frames per simulated second (default: 60)\n"
+           "  --data-dir DIR   persistent data folder (default: ~/.local/share/Arena)\n"
+           "  --seed N         seed of the random generator (default: 0)\n";
+}
+
+std::optional<ArenaOptions> ParseArenaOptions(const std::vector<std::string>& args, std::string& error) {
+    ArenaOptions options;
+    if (args.empty()) {
+        error = "missing command";
+        return std::nullopt;
+    }
+    std::size_t i = 0;
+    const std::string& first = args[0];
+    if (first == "--help" || first == "-h" || first == "help") {
+        options.command = ArenaOptions::Command::Help;
+        return options;
+    }
+    if (first == "--version") {
+        options.command = ArenaOptions::Command::Version;
+        return options;
+    }
+    if (first != "run") {
+        error = "unknown command '" + first + "'";
+        return std::nullopt;
+    }
+    options.command = ArenaOptions::Command::Run;
+    for (i = 1; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        if (option == "--help" || option == "-h") {
+            options.command = ArenaOptions::Command::Help;
+            return options;
+        }
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = "option '" + option + "' needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (option == "--content") {
+            if (!value(options.contentDir)) return std::nullopt;
+        } else if (option == "--scene") {
+            if (!value(text)) return std::nullopt;
+            options.scene = text;
+        } else if (option == "--data-dir") {
+            if (!value(text)) return std::nullopt;
+            options.dataDir = text;
+        } else if (option == "--frames") {
+            long frames = 0;
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, frames) || frames < 0) {
+                error = "option '--frames' needs a whole number >= 0, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.frames = frames;
+        } else if (option == "--seconds") {
+            double seconds = 0;
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, seconds) || !(seconds >= 0)) {
+                error = "option '--seconds' needs a number >= 0, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.seconds = seconds;
+        } else if (option == "--fps") {
+            double fps = 0;
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, fps) || !(fps > 0) || fps > 10000) {
+                error = "option '--fps' needs a number in (0, 10000], not '" + text + "'";
+                return std::nullopt;
+            }
+            options.fps = fps;
+        } else if (option == "--seed") {
+            std::uint32_t seed = 0;
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, seed)) {
+                error = "option '--seed' needs a whole number in [0, 4294967295], not '" + text + "'";
+                return std::nullopt;
+            }
+            options.seed = seed;
+        } else {
+            error = "unknown option '" + option + "'";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+} // namespace arena

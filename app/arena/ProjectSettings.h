@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Reflection.h"
+
+namespace arena {
+
+// The project's settings, read from "ProjectSettings.json" at the root of the content folder
+// when it is there: what an editor keeps outside scenes.
+struct ProjectSettings {
+    struct Layer {
+        int index = 0;
+        std::string name;
+        static void DeclareFields(engine::FieldSet<Layer>& fields);
+    };
+
+    std::string startScene = "Demo";
+    std::string version = "1.0.0";
+    std::string productName = "Arena";
+    bool developmentBuild = true;
+    float fixedDeltaTime = 0.02f;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    std::vector<Layer> layers;
+
+    static void DeclareFields(engine::FieldSet<ProjectSettings>& fields);
+
+    // Raises ContentException naming the file when it is malformed.
+    static ProjectSettings Load(const std::string& contentDir);
+};
+
+} // namespace arena

@@ -1,0 +1,72 @@
+#include "engine/core/Debug.h"
+
+#include <cstdio>
+
+#include "engine/core/EngineState.h"
+#include "engine/core/Exceptions.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+const char* LogTypeName(LogType type) {
+    switch (type) {
+    case LogType::Error: return "Error";
+    case LogType::Assert: return "Assert";
+    case LogType::Warning: return "Warning";
+    case LogType::Log: return "Log";
+    case LogType::Exception: return "Exception";
+    }
+    return "Log";
+}
+
+void Debug::LogMessage(LogType type, std::string_view message, const Object* context) {
+    (void)context;
+    Engine* engine = Engine::TryCurrent();
+    std::string text(message);
+    if (!engine) {
+        std::fprintf(stderr, "%s: %s\n", LogTypeName(type), text.c_str());
+        return;
+    }
+    auto& application = engine->State().application;
+    if (engine->Settings().echoLog) std::fprintf(stderr, "%s: %s\n", LogTypeName(type), text.c_str());
+    // A handler that logs again is served, but not without end.
+    if (application.logDepth > 8) return;
+    ++application.logDepth;
+    try {
+        application.logMessageReceived.Invoke(text, std::string(), type);
+    } catch (...) {
+        --application.logDepth;
+        throw;
+    }
+    --application.logDepth;
+}
+
+void Debug::Log(std::string_view message, const Object* context) { LogMessage(LogType::Log, message, context); }
+void Debug::LogWarning(std::string_view message, const Object* context) {
+    LogMessage(LogType::Warning, message, context);
+}
+void Debug::LogError(std::string_view message, const Object* context) { LogMessage(LogType::Error, message, context); }
+void Debug::LogAssertion(std::string_view message, const Object* context) {
+    LogMessage(LogType::Assert, message, context);
+}
+
+void Debug::LogException(const std::exception& exception, const Object* context) {
+    LogMessage(LogType::Exception, ExceptionTypeName(exception) + ": " + exception.what(), context);
+}
+
+void Debug::LogException(std::exception_ptr exception, const Object* context) {
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::exception& e) {
+        LogException(e, context);
+    } catch (...) {
+        LogMessage(LogType::Exception, "Exception: an exception of unknown type was thrown", context);
+    }
+}
+
+bool Debug::IsDebugBuild() {
+    Engine* engine = Engine::TryCurrent();
+    return engine && engine->Settings().developmentBuild;
+}
+
+} // namespace engine

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include "TestComponents.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+using core_test::Recorder;
+
+namespace {
+
+class ContentTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        UseOwnContent();
+    }
+
+    // The message of the ContentException loading this scene text raises, or "" when it loads.
+    std::string SceneError(const std::string& text) {
+        WriteContent("Scenes/Broken.json", text);
+        try {
+            SceneManager::LoadScene("Broken");
+        } catch (const ContentException& e) {
+            return e.what();
+        }
+        return "";
+    }
+};
+
+TEST_F(ContentTest, ScenesBuildObjectsComponentsAndReferences) {
+    WriteContent("Scenes/Main.json", R"({"scene": {"objects": [
+        {"name": "Root", "id": "root", "layer": 5, "tag": "Player",
+         "transform": {"fields": {"localPosition": [1, 2, 3], "localRotation": [0, 90, 0]}},
+         "components": [{"type": "Recorder", "id": "rec", "fields": {
+             "_child": "#kid", "_other": "#far", "_peer": "#kid", "_speed": 2.5, "_count": 7,
+             "_text": "hi", "_points": ["#kid", "#root", null]}}],
+         "children": [{"name": "Kid", "id": "kid", "active": false,
+                       "components": [{"type": "Recorder", "enabled": false}]}]},
+        {"name": "Far", "id": "far"}
+    ]}})");
+    Scene* scene = SceneManager::LoadScene("Main");
+    ASSERT_EQ(scene->RootCount(), 2u);
+    EXPECT_EQ(SceneManager::GetActiveScene(), scene);
+    SceneObject* root = scene->GetRootObjects()[0];
+    EXPECT_EQ(root->Layer(), 5);
+    EXPECT_EQ(root->Tag(), "Player");
+    EXPECT_EQ(root->transform()->LocalPosition(), Vector3(1, 2, 3));
+    auto* r = root->GetComponent<Recorder>();
+    ASSERT_NE(r, nullptr);
+    Transform* kid = root->transform()->GetChild(0);
+    EXPECT_EQ(r->_child.Get(), kid);
+    EXPECT_EQ(r->_other.Get(), scene->GetRootObjects()[1]);
+    EXPECT_EQ(r->_peer.Get(), kid->sceneObject()->GetComponent<Recorder>()) << "an object id names its component";
+    EXPECT_FLOAT_EQ(r->_speed, 2.5f);
+    EXPECT_EQ(r->_count, 7);
+    ASSERT_EQ(r->_points.size(), 3u);
+    EXPECT_EQ(r->_points[1].Get(), root->transform());
+    EXPECT_FALSE(r->_points[2]);
+    EXPECT_FALSE(kid->sceneObject()->ActiveSelf());
+    EXPECT_FALSE(kid->sceneObject()->GetComponent<Recorder>()->Enabled());
+}
+
+TEST_F(ContentTest, BadContentGivesOneClearErrorNamingTheFileAndField) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"scene": {"objects": [ {"name": "A",} ]}})", "content/Scenes/Broken.json:1:"},
+        {R"({"scene": {"objects": [{"components": [{"type": "NoSuchType"}]}]}})",
+         "scene.objects[0].components[0].type: unknown type \"NoSuchType\""},
+        {R"({"scene": {"objects": [{"components": [{"type": "Recorder", "fields": {"_speed": "fast"}}]}]}})",
+         "scene.objects[0].components[0].fields._speed: expected a number"},
+        {R"({"scene": {"objects": [{"components": [{"type": "Recorder", "fields": {"_child": "#ghost"}}]}]}})",
+         "fields._child: no object or component has the id \"ghost\""},
+        {R"({"scene": {"objects": [{"components": [{"type": "Recorder", "fields": {"_other": "@../secret"}}]}]}})",
+         "escapes the content folder"},
+        {R"({"scene": {"objects": [{"components": [{"type": "Recorder", "fields": {"_nope": 1}}]}]}})",
+         "fields._nope: unknown field of Recorder"},
+        {R"({"scene": {"objects": [{"nam": "typo"}]}})", "scene.objects[0].nam: unknown key"},
+        {R"({"scene": {"objects": [{"id": "a"}, {"id": "a"}]}})", "objects[1].id: the id is used twice"},
+        {R"({"scene": {"objects": [{"components": [{"type": "Recorder", "fields": {"_count": 1.5}}]}]}})",
+         "_count: expected an integer"},
+        {R"({"scene": {"objects": [{"components": [{"type": "Transform"}]}]}})", "belongs under \"transform\""},
+        {R"({"template": {}})", "a scene file holds"},
+    };
+    for (const auto& c : cases) {
+        std::string error = SceneError(c.text);
+        EXPECT_NE(error.find(c.expected), std::string::npos) << c.text << "\n  gave: " << error;
+        EXPECT_NE(error.find("Broken.json"), std::string::npos) << error;
+    }
+    EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Untitled") << "a broken scene leaves the running one";
+}
+
+TEST_F(ContentTest, AMissingSceneIsAClearError) {
+    try {
+        SceneManager::LoadScene("Nowhere");
+        FAIL();
+    } catch (const ContentException& e) {
+        EXPECT_NE(std::string(e.what()).find("Scene \"Nowhere\""), std::string::npos);
+    }
+    EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
+    EXPECT_TRUE(Logged(LogType::Error, "Nowhere"));
+}
+
+TEST_F(ContentTest, ResourcePathsStayInsideTheContentFolder) {
+    WriteContent("Texts/Note.txt", "hello");
+    for (const char* path : {"../x", "/etc/passwd", "Texts/../../x", "Texts\\Note", "C:/x", "", "Texts//Note"}) {
+        EXPECT_EQ(Resources::Load<TextAsset>(path), nullptr) << path;
+    }
+    EXPECT_TRUE(Logged(LogType::Error, "escapes the content folder"));
+    auto* note = Resources::Load<TextAsset>("Texts/Note");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->Text(), "hello");
+    std::filesystem::create_directories(ownContentDir / "Links");
+    std::filesystem::create_symlink("/etc/hostname", ownContentDir / "Links" / "out.txt");
+    EXPECT_EQ(Resources::Load<TextAsset>("Links/out"), nullptr);
+    EXPECT_TRUE(Logged(LogType::Error, "leads out of the content folder"));
+}
+
+TEST_F(ContentTest, TemplatesInstancesAndTheirOverrides) {
+    WriteContent("Prefabs/Thing.json", R"({"template": {"name": "Thing", "id": "self",
+        "components": [{"type": "Recorder", "fields": {"_speed": 1, "_other": "#self", "_child": "#part"}}],
+        "children": [{"name": "Part", "id": "part"}]}})");
+    WriteContent("Scenes/Main.json", R"({"scene": {"objects": [
+        {"instance": "@Prefabs/Thing", "name": "Custom",
+         "transform": {"fields": {"localPosition": [0, 3, 0]}},
+         "components": [{"type": "Recorder", "fields": {"_speed": 9}}, {"type": "Marker"}]},
+        {"name": "Holder", "components": [{"type": "Recorder", "fields": {"_other": "@Prefabs/Thing",
+                                                                          "_peer": "@Prefabs/Thing"}}]}
+    ]}})");
+    Scene* scene = SceneManager::LoadScene("Main");
+    SceneObject* custom = scene->GetRootObjects()[0];
+    EXPECT_EQ(custom->Name(), "Custom");
+    EXPECT_EQ(custom->transform()->LocalPosition(), Vector3(0, 3, 0));
+    auto* r = custom->GetComponent<Recorder>();
+    EXPECT_FLOAT_EQ(r->_speed, 9);
+    EXPECT_EQ(r->_other.Get(), custom) << "the template's self reference follows the instance";
+    EXPECT_EQ(r->_child.Get(), custom->transform()->GetChild(0));
+    EXPECT_NE(custom->GetComponent<core_test::Marker>(), nullptr);
+    EXPECT_EQ(custom->GetComponents<Recorder>().size(), 1u);
+
+    auto* holder = scene->GetRootObjects()[1]->GetComponent<Recorder>();
+    auto* templateRoot = Resources::Load<SceneObject>("Prefabs/Thing");
+    EXPECT_EQ(holder->_other.Get(), templateRoot);
+    EXPECT_EQ(holder->_peer.Get(), templateRoot->GetComponent<Recorder>());
+    EXPECT_EQ(Resources::Load<Recorder>("Prefabs/Thing"), templateRoot->GetComponent<Recorder>());
+    EXPECT_NE(Resources::Load<ObjectTemplate>("Prefabs/Thing"), nullptr);
+}
+
+TEST_F(ContentTest, SingleLoadsReplaceScenesButKeepObjectsMarkedToSurvive) {
+    WriteContent("Scenes/One.json", R"({"scene": {"objects": [{"name": "First"}, {"name": "Keeper"}]}})");
+    WriteContent("Scenes/Two.json", R"({"scene": {"objects": [{"name": "Second"}]}})");
+    WriteContent("Scenes/Extra.json", R"({"scene": {"objects": [{"name": "Added"}]}})");
+    SceneManager::LoadScene("One");
+    Ref<SceneObject> first(SceneObject::Find("First"));
+    Ref<SceneObject> keeper(SceneObject::Find("Keeper"));
+    Object::DontDestroyOnLoad(keeper.Get());
+    SceneManager::LoadScene("Two");
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(keeper);
+    EXPECT_EQ(SceneManager::SceneCount(), 1);
+    SceneManager::LoadScene("Extra", LoadSceneMode::Additive);
+    EXPECT_EQ(SceneManager::SceneCount(), 2);
+    EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Two");
+    EXPECT_NE(SceneObject::Find("Added"), nullptr);
+    EXPECT_NE(SceneObject::Find("Keeper"), nullptr);
+    EXPECT_TRUE(SceneManager::UnloadScene(SceneManager::GetSceneByName("Extra")));
+    EXPECT_EQ(SceneObject::Find("Added"), nullptr);
+    EXPECT_FALSE(SceneManager::UnloadScene(SceneManager::GetActiveScene())) << "the last scene stays";
+}
+
+TEST_F(ContentTest, AsynchronousLoadsFinishOnTheNextFrame) {
+    WriteContent("Scenes/Later.json", R"({"scene": {"objects": [{"name": "Late"}]}})");
+    WriteContent("Data/Note.txt", "text");
+    auto operation = SceneManager::LoadSceneAsync("Later");
+    auto request = Resources::LoadAsync<TextAsset>("Data/Note");
+    bool completed = false;
+    operation->Completed.Subscribe([&](AsyncOperation*) { completed = true; });
+    EXPECT_FALSE(operation->IsDone());
+    EXPECT_EQ(SceneObject::Find("Late"), nullptr);
+    Step();
+    EXPECT_TRUE(operation->IsDone());
+    EXPECT_TRUE(completed);
+    EXPECT_NE(SceneObject::Find("Late"), nullptr);
+    ASSERT_TRUE(request->IsDone());
+    EXPECT_EQ(static_cast<TextAsset*>(request->Asset())->Text(), "text");
+}
+
+TEST_F(ContentTest, DataAssetsReferToEachOtherAndToThemselves) {
+    WriteContent("Data/Warm.json", R"({"asset": {"type": "Palette", "fields": {
+        "_colors": [[1, 0, 0], "#00FF0080"], "_next": "@Data/Cold"}}})");
+    WriteContent("Data/Cold.json", R"({"asset": {"type": "Palette", "name": "Icy", "fields": {"_next": "@Data/Warm"}}})");
+    auto* warm = Resources::Load<core_test::Palette>("Data/Warm");
+    ASSERT_NE(warm, nullptr);
+    EXPECT_EQ(warm->Name(), "Warm");
+    ASSERT_EQ(warm->_colors.size(), 2u);
+    EXPECT_EQ(warm->_colors[0], Color(1, 0, 0, 1));
+    EXPECT_NEAR(warm->_colors[1].a, 128.f / 255.f, 1e-6f);
+    ASSERT_TRUE(warm->_next);
+    EXPECT_EQ(warm->_next->Name(), "Icy");
+    EXPECT_EQ(warm->_next->_next.Get(), warm) << "a cycle of assets resolves to the cached ones";
+    EXPECT_EQ(Resources::Load<TextAsset>("Data/Warm")->Text().rfind("{\"asset\"", 0), 0u)
+        << "asked for text, a content file gives its text";
+
+    WriteContent("Data/Wrong.json", R"({"asset": {"type": "Recorder"}})");
+    EXPECT_THROW(Resources::Load<core_test::Palette>("Data/Wrong"), ContentException);
+    EXPECT_EQ(Resources::Load<core_test::Palette>("Data/Missing"), nullptr);
+    EXPECT_TRUE(Logged(LogType::Error, "No resource at \"Data/Missing\""));
+
+    WriteContent("Prefabs/Loop.json", R"({"template": {"name": "Loop",
+        "components": [{"type": "Recorder", "fields": {"_other": "@Prefabs/Loop"}}]}})");
+    auto* loop = Resources::Load<Recorder>("Prefabs/Loop");
+    ASSERT_NE(loop, nullptr);
+    EXPECT_EQ(loop->_other.Get(), loop->sceneObject()) << "a template may refer to itself";
+}
+
+} // namespace

@@ -1,0 +1,92 @@
+#include "support/EngineTest.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <unistd.h>
+
+#include "engine/core/Application.h"
+
+namespace testing_support {
+
+namespace {
+std::filesystem::path UniqueTempPath(const char* prefix) {
+    static std::atomic<int> counter{0};
+    auto name = std::string(prefix) + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    return std::filesystem::temp_directory_path() / name;
+}
+} // namespace
+
+TempDir::TempDir() : _path(UniqueTempPath("arena-test")) { std::filesystem::create_directories(_path); }
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(_path, ec);
+}
+
+void EngineTest::SetUp() {
+    dataDir = UniqueTempPath("arena-data");
+    ownContentDir = UniqueTempPath("arena-content");
+    Start();
+}
+
+void EngineTest::Start() {
+    engine::EngineSettings settings;
+    settings.contentDir = useOwnContent ? ownContentDir : std::filesystem::path(ARENA_CONTENT_DIR);
+    settings.dataDir = dataDir;
+    settings.echoLog = std::getenv("ARENA_ECHO_LOG") != nullptr;
+    Configure(settings);
+    engine = std::make_unique<engine::Engine>(settings);
+    engine::Application::LogMessageReceived().Subscribe(
+        [this](const std::string& text, const std::string&, engine::LogType type) { logs.push_back({type, text}); });
+}
+
+void EngineTest::TearDown() {
+    engine.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+    std::filesystem::remove_all(ownContentDir, ec);
+}
+
+void EngineTest::StepSeconds(float seconds, float deltaTime) {
+    int frames = int(seconds / deltaTime + 0.5f);
+    Step(frames, deltaTime);
+}
+
+void EngineTest::Restart() {
+    engine.reset();
+    Start();
+}
+
+void EngineTest::WriteContent(const std::string& relativePath, std::string_view text) {
+    auto file = ownContentDir / relativePath;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+void EngineTest::UseOwnContent() {
+    useOwnContent = true;
+    std::filesystem::create_directories(ownContentDir);
+    Restart();
+}
+
+bool EngineTest::Logged(engine::LogType type, std::string_view fragment) const {
+    for (const auto& entry : logs)
+        if (entry.type == type && entry.text.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+std::size_t EngineTest::CountLogs(engine::LogType type) const {
+    std::size_t count = 0;
+    for (const auto& entry : logs) count += entry.type == type;
+    return count;
+}
+
+std::string EngineTest::AllLogs() const {
+    std::string all;
+    for (const auto& entry : logs) all += std::string(engine::LogTypeName(entry.type)) + ": " + entry.text + "\n";
+    return all;
+}
+
+} // namespace testing_support
