@@ -288,6 +288,14 @@ TEST(Mathf, PerlinNoiseIsHalfOnTheLatticeAndContinuous) {
         EXPECT_NEAR(Mathf::PerlinNoise(x + 1e-3f, 1.3f), here, 1e-2f) << x;
         EXPECT_NEAR(Mathf::PerlinNoise(x, 1.3f + 1e-3f), here, 1e-2f) << x;
     }
+    // The quintic fade makes the slope continuous across cell borders, where a plain blend would kink.
+    const float h = 1e-3f;
+    for (float x = 0.1f; x < 4.0f; x += 0.45f) {
+        const float atBorder = Mathf::PerlinNoise(x, 2.0f);
+        const float slopeBelow = (atBorder - Mathf::PerlinNoise(x, 2.0f - h)) / h;
+        const float slopeAbove = (Mathf::PerlinNoise(x, 2.0f + h) - atBorder) / h;
+        EXPECT_NEAR(slopeBelow, slopeAbove, 1e-2f) << x;
+    }
     // The table wraps every 256 units.
     EXPECT_NEAR(Mathf::PerlinNoise(0.3f, 0.6f), Mathf::PerlinNoise(256.3f, 0.6f), 1e-4f);
 }

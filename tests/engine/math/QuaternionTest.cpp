@@ -94,11 +94,20 @@ TEST(Quaternion, EulerAnglesRebuildTheSameRotationIncludingGimbalLock) {
     EXPECT_GT(checked, 0);
 }
 
-TEST(Quaternion, GimbalLockPutsTheWholeTurnInY) {
-    const Vector3 e = Quaternion::Euler(90.0f, 30.0f, 40.0f).EulerAngles();
-    EXPECT_SAME_ANGLE(e.x, 90.0f, 1e-3f);
-    EXPECT_SAME_ANGLE(e.z, 0.0f, 1e-3f);
-    EXPECT_SAME_ANGLE(e.y, -10.0f, 1e-3f);
+TEST(Quaternion, AtAndNearGimbalLockTheWholeTurnGoesToY) {
+    // Looking straight down, y and z turn about the same axis and only y - z counts; looking straight
+    // up, y + z. Near the lock the split must not follow rounding noise.
+    struct Case {
+        float x;
+        float y;
+    };
+    for (const Case c :
+         {Case{90.0f, -10.0f}, Case{89.9999f, -10.0f}, Case{-90.0f, 70.0f}, Case{-89.9999f, 70.0f}}) {
+        const Vector3 e = Quaternion::Euler(c.x, 30.0f, 40.0f).EulerAngles();
+        EXPECT_SAME_ANGLE(e.x, c.x, 1e-3f);
+        EXPECT_SAME_ANGLE(e.y, c.y, 1e-2f) << c.x;
+        EXPECT_SAME_ANGLE(e.z, 0.0f, 1e-2f) << c.x;
+    }
 }
 
 TEST(Quaternion, AngleAxisRoundTripsThroughToAngleAxis) {
@@ -142,6 +151,8 @@ TEST(Quaternion, LookRotationHandlesZeroAndParallelInputs) {
     for (const Vector3 forward : {Vector3::Up(), Vector3::Down(), Vector3(0.0f, 5.0f, 0.0f)}) {
         const Quaternion q = Quaternion::LookRotation(forward, Vector3::Up());
         EXPECT_NEAR_V(q * Vector3::Forward(), forward.Normalized(), 1e-6f);
+        // With no usable up, the shortest turn from Forward.
+        EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), q), 90.0f, 1e-3f);
         EXPECT_NEAR(std::sqrt(Quaternion::Dot(q, q)), 1.0f, 1e-6f);
     }
     EXPECT_NEAR_V(Quaternion::LookRotation(Vector3::Left(), Vector3::Zero()) * Vector3::Forward(),

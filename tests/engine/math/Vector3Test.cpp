@@ -125,9 +125,11 @@ TEST(Vector3, SlerpFollowsTheArcAndBlendsLength) {
     EXPECT_NEAR_V(Vector3::SlerpUnclamped(a, Vector3::Right(), 2.0f), Vector3::Back(), 1e-5f);
 
     // Opposite directions still turn along some arc, keeping the length.
-    const Vector3 half = Vector3::Slerp(a * 2.0f, Vector3::Back() * 2.0f, 0.5f);
-    EXPECT_NEAR(half.Magnitude(), 2.0f, 1e-5f);
-    EXPECT_NEAR(Vector3::Dot(half, Vector3::Forward()), 0.0f, 1e-5f);
+    for (const Vector3 axis : {Vector3::Forward(), Vector3::Right(), Vector3::Up()}) {
+        const Vector3 half = Vector3::Slerp(axis * 2.0f, axis * -2.0f, 0.5f);
+        EXPECT_NEAR(half.Magnitude(), 2.0f, 1e-5f);
+        EXPECT_NEAR(Vector3::Dot(half, axis), 0.0f, 1e-5f);
+    }
 }
 
 TEST(Vector3, RotateTowardsLimitsTurnAndLengthChange) {
@@ -165,6 +167,15 @@ TEST(Vector3, SmoothDampArrivesWithoutOvershootAndRespectsMaxSpeed) {
         if (position == target) break;
     }
     EXPECT_NEAR_V(position, target, 1e-3f);
+}
+
+TEST(Vector3, SmoothDampStopsOnTheTargetInsteadOfPassingIt) {
+    // Fast enough that one step would carry it well past the target.
+    Vector3 velocity{100.0f, 0.0f, 0.0f};
+    const Vector3 target{1.0f, 0.0f, 0.0f};
+    EXPECT_NEAR_V(Vector3::SmoothDamp(Vector3::Zero(), target, velocity, 0.1f, Mathf::Infinity, 0.1f), target,
+                  0.0f);
+    EXPECT_NEAR_V(velocity, Vector3::Zero(), 0.0f);
 }
 
 } // namespace
