@@ -27,6 +27,23 @@ int CheckedIndex(int row, int column) {
     return row + 4 * column;
 }
 
+// The 2x2 minors of the top two rows (s) and of the bottom two (c). Pairing complementary minors
+// (Laplace expansion) gives the determinant and every cofactor from these twelve products.
+struct Minors {
+    float s0, s1, s2, s3, s4, s5;
+    float c0, c1, c2, c3, c4, c5;
+
+    explicit Minors(const Matrix4x4& m)
+        : s0(m.m00 * m.m11 - m.m10 * m.m01), s1(m.m00 * m.m12 - m.m10 * m.m02),
+          s2(m.m00 * m.m13 - m.m10 * m.m03), s3(m.m01 * m.m12 - m.m11 * m.m02),
+          s4(m.m01 * m.m13 - m.m11 * m.m03), s5(m.m02 * m.m13 - m.m12 * m.m03),
+          c0(m.m20 * m.m31 - m.m30 * m.m21), c1(m.m20 * m.m32 - m.m30 * m.m22),
+          c2(m.m20 * m.m33 - m.m30 * m.m23), c3(m.m21 * m.m32 - m.m31 * m.m22),
+          c4(m.m21 * m.m33 - m.m31 * m.m23), c5(m.m22 * m.m33 - m.m32 * m.m23) {}
+
+    float Determinant() const { return s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0; }
+};
+
 } // namespace
 
 float& Matrix4x4::operator()(int row, int column) {
@@ -93,41 +110,29 @@ Matrix4x4 Matrix4x4::TRS(const Vector3& position, const Quaternion& rotation, co
     return m;
 }
 
-// Laplace expansion by complementary 2x2 minors: s from the top two rows, c from the bottom two.
 Matrix4x4 Matrix4x4::Inverse() const {
-    const float s0 = m00 * m11 - m10 * m01;
-    const float s1 = m00 * m12 - m10 * m02;
-    const float s2 = m00 * m13 - m10 * m03;
-    const float s3 = m01 * m12 - m11 * m02;
-    const float s4 = m01 * m13 - m11 * m03;
-    const float s5 = m02 * m13 - m12 * m03;
-    const float c5 = m22 * m33 - m32 * m23;
-    const float c4 = m21 * m33 - m31 * m23;
-    const float c3 = m21 * m32 - m31 * m22;
-    const float c2 = m20 * m33 - m30 * m23;
-    const float c1 = m20 * m32 - m30 * m22;
-    const float c0 = m20 * m31 - m30 * m21;
-    const float det = s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
+    const Minors n(*this);
+    const float det = n.Determinant();
     if (det == 0.0f) return Zero();
     const float k = 1.0f / det;
 
     Matrix4x4 r;
-    r.m00 = (m11 * c5 - m12 * c4 + m13 * c3) * k;
-    r.m01 = (-m01 * c5 + m02 * c4 - m03 * c3) * k;
-    r.m02 = (m31 * s5 - m32 * s4 + m33 * s3) * k;
-    r.m03 = (-m21 * s5 + m22 * s4 - m23 * s3) * k;
-    r.m10 = (-m10 * c5 + m12 * c2 - m13 * c1) * k;
-    r.m11 = (m00 * c5 - m02 * c2 + m03 * c1) * k;
-    r.m12 = (-m30 * s5 + m32 * s2 - m33 * s1) * k;
-    r.m13 = (m20 * s5 - m22 * s2 + m23 * s1) * k;
-    r.m20 = (m10 * c4 - m11 * c2 + m13 * c0) * k;
-    r.m21 = (-m00 * c4 + m01 * c2 - m03 * c0) * k;
-    r.m22 = (m30 * s4 - m31 * s2 + m33 * s0) * k;
-    r.m23 = (-m20 * s4 + m21 * s2 - m23 * s0) * k;
-    r.m30 = (-m10 * c3 + m11 * c1 - m12 * c0) * k;
-    r.m31 = (m00 * c3 - m01 * c1 + m02 * c0) * k;
-    r.m32 = (-m30 * s3 + m31 * s1 - m32 * s0) * k;
-    r.m33 = (m20 * s3 - m21 * s1 + m22 * s0) * k;
+    r.m00 = (m11 * n.c5 - m12 * n.c4 + m13 * n.c3) * k;
+    r.m01 = (-m01 * n.c5 + m02 * n.c4 - m03 * n.c3) * k;
+    r.m02 = (m31 * n.s5 - m32 * n.s4 + m33 * n.s3) * k;
+    r.m03 = (-m21 * n.s5 + m22 * n.s4 - m23 * n.s3) * k;
+    r.m10 = (-m10 * n.c5 + m12 * n.c2 - m13 * n.c1) * k;
+    r.m11 = (m00 * n.c5 - m02 * n.c2 + m03 * n.c1) * k;
+    r.m12 = (-m30 * n.s5 + m32 * n.s2 - m33 * n.s1) * k;
+    r.m13 = (m20 * n.s5 - m22 * n.s2 + m23 * n.s1) * k;
+    r.m20 = (m10 * n.c4 - m11 * n.c2 + m13 * n.c0) * k;
+    r.m21 = (-m00 * n.c4 + m01 * n.c2 - m03 * n.c0) * k;
+    r.m22 = (m30 * n.s4 - m31 * n.s2 + m33 * n.s0) * k;
+    r.m23 = (-m20 * n.s4 + m21 * n.s2 - m23 * n.s0) * k;
+    r.m30 = (-m10 * n.c3 + m11 * n.c1 - m12 * n.c0) * k;
+    r.m31 = (m00 * n.c3 - m01 * n.c1 + m02 * n.c0) * k;
+    r.m32 = (-m30 * n.s3 + m31 * n.s1 - m32 * n.s0) * k;
+    r.m33 = (m20 * n.s3 - m21 * n.s1 + m22 * n.s0) * k;
     return r;
 }
 
@@ -136,19 +141,7 @@ Matrix4x4 Matrix4x4::Transpose() const {
 }
 
 float Matrix4x4::Determinant() const {
-    const float s0 = m00 * m11 - m10 * m01;
-    const float s1 = m00 * m12 - m10 * m02;
-    const float s2 = m00 * m13 - m10 * m03;
-    const float s3 = m01 * m12 - m11 * m02;
-    const float s4 = m01 * m13 - m11 * m03;
-    const float s5 = m02 * m13 - m12 * m03;
-    const float c5 = m22 * m33 - m32 * m23;
-    const float c4 = m21 * m33 - m31 * m23;
-    const float c3 = m21 * m32 - m31 * m22;
-    const float c2 = m20 * m33 - m30 * m23;
-    const float c1 = m20 * m32 - m30 * m22;
-    const float c0 = m20 * m31 - m30 * m21;
-    return s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
+    return Minors(*this).Determinant();
 }
 
 Vector3 Matrix4x4::MultiplyPoint(const Vector3& point) const {
