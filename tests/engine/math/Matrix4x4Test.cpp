@@ -76,10 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TrsCase{{7.0f, 7.0f, 7.0f}, {90.0f, 0.0f, 0.0f}, {1.0f, -3.0f, 1.0f}}));
 
 TEST(Matrix4x4, InvertsGeneralMatricesAndGivesZeroWhenSingular) {
-    const Matrix4x4 m{{2.0f, 1.0f, 0.0f, 3.0f},
-                      {-1.0f, 4.0f, 2.0f, 0.0f},
-                      {0.5f, 0.0f, 3.0f, 1.0f},
+    // Dense, so that every cofactor term takes part.
+    const Matrix4x4 m{{2.0f, 1.0f, 0.5f, 3.0f},
+                      {-1.0f, 4.0f, 2.0f, 1.5f},
+                      {0.5f, -2.0f, 3.0f, 1.0f},
                       {1.0f, 2.0f, -2.0f, 5.0f}};
+    EXPECT_NE(m.Determinant(), 0.0f);
     ExpectMatrixNear(m * m.Inverse(), Matrix4x4::Identity(), 1e-5f);
     const Matrix4x4 projection = Matrix4x4::Perspective(60.0f, 1.5f, 0.3f, 100.0f);
     ExpectMatrixNear(projection * projection.Inverse(), Matrix4x4::Identity(), 1e-4f);
