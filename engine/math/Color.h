@@ -30,7 +30,8 @@ struct Color32 {
     friend constexpr bool operator==(const Color32& a, const Color32& b) = default;
 };
 
-// A colour with float channels; channels may leave [0, 1] (HDR, or intermediate results).
+// A colour with float channels; channels may leave [0, 1] (HDR, or intermediate results). A default
+// colour is Clear.
 struct Color {
     float r = 0.0f;
     float g = 0.0f;

@@ -60,6 +60,9 @@ struct Mathf {
         t = -2.0f * t * t * t + 3.0f * t * t;
         return to * t + from * (1.0f - t);
     }
+    // Eases towards target like a critically damped spring, never passing it. currentVelocity is the
+    // caller's state between frames; maxSpeed may be Infinity. The frame time is passed in because
+    // the maths library reads no clock.
     static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
                             float maxSpeed, float deltaTime);
     static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
@@ -104,7 +107,7 @@ struct Mathf {
     static constexpr bool IsPowerOfTwo(int value) { return value > 0 && (value & (value - 1)) == 0; }
     // The smallest power of two >= value; 0 for non-positive values and when the answer does not fit.
     static int NextPowerOfTwo(int value);
-    // Ties go to the larger power.
+    // Ties go to the larger power; 0 for non-positive values, 2^30 above it.
     static int ClosestPowerOfTwo(int value);
 
     // sRGB transfer functions for one channel.

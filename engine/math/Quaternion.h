@@ -34,8 +34,9 @@ struct Quaternion {
     // Rotates z degrees about Z, then x about X, then y about Y (all about the fixed axes).
     static Quaternion Euler(float x, float y, float z);
     static Quaternion Euler(const Vector3& euler) { return Euler(euler.x, euler.y, euler.z); }
-    // Angles that Euler turns back into this rotation, each in [0, 360). At x = 90 or 270 (gimbal
-    // lock) only y and z together are defined; z is then reported as 0.
+    // Angles that Euler turns back into this rotation, each in [0, 360), with x in [0, 90] or
+    // [270, 360). At (and within about 0.06 degrees of) x = 90 or 270, gimbal lock, only y and z
+    // together are defined; z is then reported as 0 so the split does not follow rounding noise.
     Vector3 EulerAngles() const;
     void SetEulerAngles(const Vector3& euler) { *this = Euler(euler); }
 
