@@ -1,9 +1,5 @@
 #include "app/arena/ArenaHost.h"
 
-#include <cmath>
-#include <cstdio>
-#include <filesystem>
-
 #include "app/arena/ProjectSettings.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -12,17 +8,26 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
 namespace arena {
 
 namespace {
 
 const char* LevelPrefix(engine::LogType type) {
     switch (type) {
-    case engine::LogType::Log: return "";
-    case engine::LogType::Warning: return "warning: ";
-    case engine::LogType::Error: return "error: ";
-    case engine::LogType::Assert: return "assert: ";
-    case engine::LogType::Exception: return "exception: ";
+    case engine::LogType::Log:
+        return "";
+    case engine::LogType::Warning:
+        return "warning: ";
+    case engine::LogType::Error:
+        return "error: ";
+    case engine::LogType::Assert:
+        return "assert: ";
+    case engine::LogType::Exception:
+        return "exception: ";
     }
     return "";
 }
@@ -57,12 +62,14 @@ int RunArena(const ArenaOptions& options, std::ostream& log) {
                 if (!stack.empty()) log << stack << '\n';
                 log.flush();
             });
-        for (const auto& layer : project.layers) engine::LayerMask::SetLayerName(layer.index, layer.name);
+        for (const auto& layer : project.layers)
+            engine::LayerMask::SetLayerName(layer.index, layer.name);
 
         engine::SceneManager::LoadScene(options.scene.value_or(project.startScene));
 
         const double delta = 1.0 / options.fps;
-        long limit = options.frames ? *options.frames : long(std::llround(options.seconds.value_or(10.0) * options.fps));
+        long limit = options.frames ? *options.frames
+                                    : long(std::llround(options.seconds.value_or(10.0) * options.fps));
         for (long frame = 0; frame < limit && !engine::Application::IsQuitRequested(); ++frame)
             engine.Step(float(delta));
         engine.Quit();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <ostream>
-
 #include "app/arena/ArenaOptions.h"
+
+#include <ostream>
 
 namespace arena {
 

@@ -1,9 +1,9 @@
 #include "app/arena/ProjectSettings.h"
 
-#include <filesystem>
-
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Codec.h"
+
+#include <filesystem>
 
 namespace arena {
 

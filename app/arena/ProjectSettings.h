@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Reflection.h"
+
 #include <string>
 #include <vector>
-
-#include "engine/core/Reflection.h"
 
 namespace arena {
 

@@ -1,9 +1,9 @@
+#include "app/arena/ArenaHost.h"
+#include "app/arena/ArenaOptions.h"
+
 #include <iostream>
 #include <string>
 #include <vector>
-
-#include "app/arena/ArenaHost.h"
-#include "app/arena/ArenaOptions.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -14,9 +14,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     switch (options->command) {
-    case arena::ArenaOptions::Command::Help: std::cout << arena::ArenaUsage(); return 0;
-    case arena::ArenaOptions::Command::Version: std::cout << "arena 1.0.0\n"; return 0;
-    case arena::ArenaOptions::Command::Run: return arena::RunArena(*options, std::cerr);
+    case arena::ArenaOptions::Command::Help:
+        std::cout << arena::ArenaUsage();
+        return 0;
+    case arena::ArenaOptions::Command::Version:
+        std::cout << "arena 1.0.0\n";
+        return 0;
+    case arena::ArenaOptions::Command::Run:
+        return arena::RunArena(*options, std::cerr);
     }
     return 0;
 }

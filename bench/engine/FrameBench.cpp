@@ -1,12 +1,12 @@
 // A frame over 10,000 components of which 1,000 override Update, against a plain loop making
 // the same 1,000 virtual calls on the same objects: what the frame adds is the engine's own.
-#include <memory>
-#include <vector>
-
 #include "../support/RatioReporter.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+
+#include <memory>
+#include <vector>
 
 // Outside an anonymous namespace, so that the baseline's calls stay virtual calls.
 namespace frame_bench {
@@ -22,7 +22,9 @@ class Idle final : public engine::Behaviour {
     ENGINE_OBJECT(Idle, engine::Behaviour)
 };
 
-void Ticking::Update() { ++ticks; }
+void Ticking::Update() {
+    ++ticks;
+}
 
 ENGINE_REGISTER_TYPE(Ticking)
 ENGINE_REGISTER_TYPE(Idle)
@@ -43,7 +45,8 @@ struct World {
         for (int i = 0; i < 1000; ++i) {
             auto* object = engine::SceneObject::Create("Object");
             ticking.push_back(object->AddComponent<Ticking>());
-            for (int k = 0; k < 9; ++k) object->AddComponent<Idle>();
+            for (int k = 0; k < 9; ++k)
+                object->AddComponent<Idle>();
         }
         engine->Step(0.016f); // starts
     }
@@ -58,14 +61,16 @@ World& TheWorld() {
 
 void EngineFrame(benchmark::State& state) {
     World& world = TheWorld();
-    for (auto _ : state) world.engine->Step(0.016f);
+    for (auto _ : state)
+        world.engine->Step(0.016f);
 }
 BENCHMARK(EngineFrame);
 
 void PlainLoop(benchmark::State& state) {
     World& world = TheWorld();
     for (auto _ : state) {
-        for (Ticking* t : world.ticking) t->Update();
+        for (Ticking* t : world.ticking)
+            t->Update();
         benchmark::ClobberMemory();
     }
 }

@@ -1,10 +1,10 @@
 // The alive test of a handle against a pointer null test.
-#include <vector>
-
 #include "../support/RatioReporter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+
+#include <vector>
 
 namespace {
 
@@ -15,11 +15,14 @@ void HandleAliveTest(benchmark::State& state) {
     settings.dataDir = std::filesystem::temp_directory_path() / "arena-bench";
     engine::Engine engine(settings);
     std::vector<engine::Ref<engine::SceneObject>> handles;
-    for (int i = 0; i < kCount; ++i) handles.emplace_back(engine::SceneObject::Create());
-    for (int i = 0; i < kCount; i += 3) engine::Object::DestroyImmediate(handles[std::size_t(i)].Get());
+    for (int i = 0; i < kCount; ++i)
+        handles.emplace_back(engine::SceneObject::Create());
+    for (int i = 0; i < kCount; i += 3)
+        engine::Object::DestroyImmediate(handles[std::size_t(i)].Get());
     for (auto _ : state) {
         int alive = 0;
-        for (const auto& handle : handles) alive += bool(handle);
+        for (const auto& handle : handles)
+            alive += bool(handle);
         benchmark::DoNotOptimize(alive);
     }
 }
@@ -28,10 +31,12 @@ BENCHMARK(HandleAliveTest);
 void PointerNullTest(benchmark::State& state) {
     std::vector<int> storage(kCount);
     std::vector<int*> pointers;
-    for (int i = 0; i < kCount; ++i) pointers.push_back(i % 3 == 0 ? nullptr : &storage[std::size_t(i)]);
+    for (int i = 0; i < kCount; ++i)
+        pointers.push_back(i % 3 == 0 ? nullptr : &storage[std::size_t(i)]);
     for (auto _ : state) {
         int alive = 0;
-        for (int* p : pointers) alive += p != nullptr;
+        for (int* p : pointers)
+            alive += p != nullptr;
         benchmark::DoNotOptimize(alive);
     }
 }

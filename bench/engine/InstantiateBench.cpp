@@ -26,10 +26,12 @@ void InstantiateAndDestroy(benchmark::State& state) {
     engine::Transform* previous = root->transform();
     for (int i = 1; i < 100; ++i) {
         auto* object = engine::SceneObject::Create("Part", previous);
-        for (int k = 0; k < 3; ++k) object->AddComponent<Part>()->_next = previous;
+        for (int k = 0; k < 3; ++k)
+            object->AddComponent<Part>()->_next = previous;
         previous = object->transform();
     }
-    for (int k = 0; k < 3; ++k) root->AddComponent<Part>();
+    for (int k = 0; k < 3; ++k)
+        root->AddComponent<Part>();
     root->SetActive(false);
     for (auto _ : state) {
         auto* copy = engine::Object::Instantiate(root);
@@ -37,8 +39,8 @@ void InstantiateAndDestroy(benchmark::State& state) {
         engine::Object::DestroyImmediate(copy);
         engine.CollectDestroyed();
     }
-    state.counters["per_object"] =
-        benchmark::Counter(double(state.iterations()) * 100, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_object"] = benchmark::Counter(
+        double(state.iterations()) * 100, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(InstantiateAndDestroy);
 
@@ -46,4 +48,6 @@ BENCHMARK(InstantiateAndDestroy);
 
 ENGINE_REGISTER_TYPE(Part)
 
-int main(int argc, char** argv) { return bench_support::RunWithRatios(argc, argv, {}); }
+int main(int argc, char** argv) {
+    return bench_support::RunWithRatios(argc, argv, {});
+}

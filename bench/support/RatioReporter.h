@@ -1,7 +1,6 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <map>
 #include <string>
@@ -39,8 +38,8 @@ inline int RunWithRatios(int argc, char** argv, const std::vector<RatioGoal>& go
         double ratio = m->second / b->second;
         bool met = ratio <= goal.maxRatio;
         failures += !met;
-        std::printf("ratio %s / %s = %.2f (goal <= %.2f): %s\n", goal.measured.c_str(), goal.baseline.c_str(), ratio,
-                    goal.maxRatio, met ? "met" : "NOT MET");
+        std::printf("ratio %s / %s = %.2f (goal <= %.2f): %s\n", goal.measured.c_str(), goal.baseline.c_str(),
+                    ratio, goal.maxRatio, met ? "met" : "NOT MET");
     }
     benchmark::Shutdown();
     return 0;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
+
+#include <string>
+#include <vector>
 
 namespace engine {
 

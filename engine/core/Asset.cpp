@@ -9,7 +9,9 @@ ENGINE_REGISTER_TYPE(Asset)
 ENGINE_REGISTER_TYPE(TextAsset)
 ENGINE_REGISTER_TYPE(ObjectTemplate)
 
-void TextAsset::DeclareFields(FieldSet<TextAsset>& fields) { fields.Add("text", &TextAsset::_text); }
+void TextAsset::DeclareFields(FieldSet<TextAsset>& fields) {
+    fields.Add("text", &TextAsset::_text);
+}
 
 Asset* Asset::Create(const TypeInfo& type, std::string name) {
     if (!type.IsA(Asset::StaticType()) || type.IsAbstract())

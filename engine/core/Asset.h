@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <type_traits>
-
 #include "engine/core/Object.h"
 #include "engine/core/Reflection.h"
+
+#include <string>
+#include <type_traits>
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Event.h"
+
 #include <functional>
 #include <memory>
-
-#include "engine/core/Event.h"
 
 namespace engine {
 

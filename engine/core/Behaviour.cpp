@@ -7,8 +7,12 @@ namespace engine {
 
 ENGINE_REGISTER_TYPE(Behaviour)
 
-void Behaviour::SetEnabled(bool enabled) { Lifecycle::SetEnabled(this, enabled); }
+void Behaviour::SetEnabled(bool enabled) {
+    Lifecycle::SetEnabled(this, enabled);
+}
 
-bool Behaviour::IsActiveAndEnabled() const { return _enabled && sceneObject()->ActiveInHierarchy(); }
+bool Behaviour::IsActiveAndEnabled() const {
+    return _enabled && sceneObject()->ActiveInHierarchy();
+}
 
 } // namespace engine

@@ -1,8 +1,5 @@
 #include "engine/core/Cloner.h"
 
-#include <utility>
-#include <vector>
-
 #include "engine/core/Asset.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/CoreAccess.h"
@@ -11,6 +8,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 
+#include <utility>
+#include <vector>
+
 namespace engine {
 
 namespace {
@@ -18,7 +18,8 @@ namespace {
 using Pairs = std::vector<std::pair<Object*, Object*>>;
 
 SceneObject* CloneStructure(SceneObject* original, bool asTemplate, CloneContext& context, Pairs& pairs) {
-    SceneObject* copy = CoreAccess::CreateDetached(original->Name(), original->transform()->GetTypeInfo(), asTemplate);
+    SceneObject* copy =
+        CoreAccess::CreateDetached(original->Name(), original->transform()->GetTypeInfo(), asTemplate);
     copy->SetLayer(original->Layer());
     copy->SetTag(original->Tag());
     context.copies[original] = copy;
@@ -28,7 +29,8 @@ SceneObject* CloneStructure(SceneObject* original, bool asTemplate, CloneContext
         Component* source = original->GetComponentAt(i);
         if (source->IsDestroyed()) continue;
         Component* target = copy->AddComponent(source->GetTypeInfo());
-        if (auto* b = dynamic_cast<Behaviour*>(source)) static_cast<Behaviour*>(target)->SetEnabled(b->Enabled());
+        if (auto* b = dynamic_cast<Behaviour*>(source))
+            static_cast<Behaviour*>(target)->SetEnabled(b->Enabled());
         context.copies[source] = target;
         pairs.emplace_back(source, target);
     }
@@ -46,7 +48,8 @@ void CopyFields(const Pairs& pairs, CloneContext& context) {
     for (const auto& [source, target] : pairs)
         for (const FieldInfo* field : source->GetTypeInfo().Fields())
             field->Copy(FieldOwner(source), FieldOwner(target), context);
-    for (const auto& [source, target] : pairs) target->OnAfterDeserialize();
+    for (const auto& [source, target] : pairs)
+        target->OnAfterDeserialize();
 }
 
 } // namespace
@@ -70,7 +73,8 @@ Object* Cloner::Instantiate(Object* original, const InstantiateParams& params) {
     if (!IsAlive(original)) throw ArgumentException("The object to instantiate is missing.");
     if (auto* objectTemplate = dynamic_cast<ObjectTemplate*>(original)) {
         original = objectTemplate->Root();
-        if (!IsAlive(original)) throw ArgumentException("The object template " + objectTemplate->Name() + " is empty.");
+        if (!IsAlive(original))
+            throw ArgumentException("The object template " + objectTemplate->Name() + " is empty.");
     } else if (auto* asset = dynamic_cast<Asset*>(original)) {
         return Cloner::CloneAsset(asset);
     }
@@ -88,7 +92,8 @@ Object* Cloner::Instantiate(Object* original, const InstantiateParams& params) {
     Transform* t = copy->transform();
 
     Transform* parent = params.parent;
-    if (parent && (parent->sceneObject()->_destroying || parent->sceneObject()->IsTemplate())) parent = nullptr;
+    if (parent && (parent->sceneObject()->_destroying || parent->sceneObject()->IsTemplate()))
+        parent = nullptr;
     if (parent) {
         copy->_scene = parent->sceneObject()->GetScene();
         t->_parent = parent;

@@ -1,16 +1,5 @@
 #pragma once
 
-#include <array>
-#include <charconv>
-#include <cstdint>
-#include <limits>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <type_traits>
-#include <utility>
-#include <vector>
-
 #include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"
 #include "engine/math/Bounds.h"
@@ -23,6 +12,17 @@
 #include "engine/math/Vector3Int.h"
 #include "engine/math/Vector4.h"
 
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
 namespace engine {
 
 // Gives an enumeration readable names in content: specialise with
@@ -33,7 +33,9 @@ template <class E>
 struct EnumNames;
 
 template <class E>
-concept NamedEnum = requires { EnumNames<E>::values; };
+concept NamedEnum = requires {
+    EnumNames<E>::values;
+};
 
 namespace detail {
 
@@ -61,8 +63,7 @@ inline float JsonToFloat(const Json& value, ReadContext& context) {
 
 inline void ExpectArray(const Json& value, std::size_t minSize, std::size_t maxSize, ReadContext& context) {
     if (!value.is_array() || value.size() < minSize || value.size() > maxSize) {
-        if (minSize == maxSize)
-            context.Fail("expected an array of " + std::to_string(minSize) + " numbers");
+        if (minSize == maxSize) context.Fail("expected an array of " + std::to_string(minSize) + " numbers");
         context.Fail("expected an array of " + std::to_string(minSize) + " to " + std::to_string(maxSize) +
                      " numbers");
     }
@@ -72,7 +73,8 @@ template <std::size_t N>
 std::array<float, N> ReadFloats(const Json& value, ReadContext& context, std::size_t minSize = N) {
     ExpectArray(value, minSize, N, context);
     std::array<float, N> out{};
-    for (std::size_t i = 0; i < value.size(); ++i) out[i] = JsonToFloat(value[i], context);
+    for (std::size_t i = 0; i < value.size(); ++i)
+        out[i] = JsonToFloat(value[i], context);
     return out;
 }
 
@@ -110,7 +112,8 @@ struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, boo
         if (j.is_number_integer()) {
             if (j.is_number_unsigned()) {
                 auto u = j.get<std::uint64_t>();
-                if (u > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) c.Fail("integer out of range");
+                if (u > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+                    c.Fail("integer out of range");
                 v = static_cast<T>(u);
                 return;
             }
@@ -199,12 +202,14 @@ struct Codec<std::vector<T>> {
     }
     static Json Write(const std::vector<T>& v, WriteContext& c) {
         Json array = Json::array();
-        for (const auto& item : v) array.push_back(Codec<T>::Write(item, c));
+        for (const auto& item : v)
+            array.push_back(Codec<T>::Write(item, c));
         return array;
     }
     static void Copy(const std::vector<T>& source, std::vector<T>& destination, CloneContext& c) {
         destination.resize(source.size());
-        for (std::size_t i = 0; i < source.size(); ++i) Codec<T>::Copy(source[i], destination[i], c);
+        for (std::size_t i = 0; i < source.size(); ++i)
+            Codec<T>::Copy(source[i], destination[i], c);
     }
 };
 
@@ -219,11 +224,13 @@ struct Codec<std::array<T, N>> {
     }
     static Json Write(const std::array<T, N>& v, WriteContext& c) {
         Json array = Json::array();
-        for (const auto& item : v) array.push_back(Codec<T>::Write(item, c));
+        for (const auto& item : v)
+            array.push_back(Codec<T>::Write(item, c));
         return array;
     }
     static void Copy(const std::array<T, N>& source, std::array<T, N>& destination, CloneContext& c) {
-        for (std::size_t i = 0; i < N; ++i) Codec<T>::Copy(source[i], destination[i], c);
+        for (std::size_t i = 0; i < N; ++i)
+            Codec<T>::Copy(source[i], destination[i], c);
     }
 };
 
@@ -317,11 +324,13 @@ struct Codec<T, std::enable_if_t<DeclaresFields<T> && !std::is_base_of_v<Object,
     }
     static Json Write(const T& v, WriteContext& c) {
         Json object = Json::object();
-        for (const auto& f : RecordFields<T>::Get()) object[f->Name()] = f->Write(&v, c);
+        for (const auto& f : RecordFields<T>::Get())
+            object[f->Name()] = f->Write(&v, c);
         return object;
     }
     static void Copy(const T& source, T& destination, CloneContext& c) {
-        for (const auto& f : RecordFields<T>::Get()) f->Copy(&source, &destination, c);
+        for (const auto& f : RecordFields<T>::Get())
+            f->Copy(&source, &destination, c);
     }
 };
 
@@ -396,7 +405,9 @@ struct Codec<Rect> : CopyByValue<Rect> {
         auto f = detail::ReadFloats<4>(j, c);
         v = Rect(f[0], f[1], f[2], f[3]);
     }
-    static Json Write(const Rect& v, WriteContext&) { return detail::WriteFloats(v.x, v.y, v.width, v.height); }
+    static Json Write(const Rect& v, WriteContext&) {
+        return detail::WriteFloats(v.x, v.y, v.width, v.height);
+    }
 };
 
 // Bounds: centre then size, six numbers.

@@ -6,12 +6,20 @@ namespace engine {
 
 ENGINE_REGISTER_TYPE(Component)
 
-Transform* Component::transform() const { return _sceneObject->transform(); }
+Transform* Component::transform() const {
+    return _sceneObject->transform();
+}
 
-const std::string& Component::Name() const { return _sceneObject->Name(); }
+const std::string& Component::Name() const {
+    return _sceneObject->Name();
+}
 
-void Component::SetName(std::string name) { _sceneObject->SetName(std::move(name)); }
+void Component::SetName(std::string name) {
+    _sceneObject->SetName(std::move(name));
+}
 
-bool Component::CompareTag(const std::string& tag) const { return _sceneObject->CompareTag(tag); }
+bool Component::CompareTag(const std::string& tag) const {
+    return _sceneObject->CompareTag(tag);
+}
 
 } // namespace engine

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/core/Object.h"
 #include "engine/core/Reflection.h"
+
+#include <string>
+#include <vector>
 
 namespace engine {
 

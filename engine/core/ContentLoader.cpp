@@ -1,10 +1,5 @@
 #include "engine/core/ContentLoader.h"
 
-#include <fstream>
-#include <initializer_list>
-#include <map>
-#include <sstream>
-
 #include "engine/core/Asset.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Cloner.h"
@@ -14,6 +9,11 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
+
+#include <fstream>
+#include <initializer_list>
+#include <map>
+#include <sstream>
 
 namespace engine {
 
@@ -29,7 +29,8 @@ public:
         if (text.empty()) return nullptr;
         if (text[0] == '#') {
             auto it = _ids.find(text.substr(1));
-            if (it == _ids.end()) Fail("no object or component has the id \"" + text.substr(1) + "\" in this file");
+            if (it == _ids.end())
+                Fail("no object or component has the id \"" + text.substr(1) + "\" in this file");
             Object* target = Pick(it->second, accepts);
             if (!target) Fail("\"" + text + "\" is not a " + expectedType);
             return target;
@@ -80,14 +81,16 @@ public:
             }
         }
         SetPath(std::move(outer));
-        for (Object* o : _deserialized) o->OnAfterDeserialize();
+        for (Object* o : _deserialized)
+            o->OnAfterDeserialize();
     }
 
     void Track(SceneObject* root) { _roots.push_back(root); }
 
     // On failure: the half-built objects go; nothing of them ever ran.
     void DestroyBuilt() {
-        for (SceneObject* root : _roots) Object::DestroyImmediate(root);
+        for (SceneObject* root : _roots)
+            Object::DestroyImmediate(root);
         _roots.clear();
     }
 
@@ -97,7 +100,8 @@ public:
         if (!entry.is_object()) b.Fail("expected an object");
         for (auto it = entry.begin(); it != entry.end(); ++it) {
             bool known = false;
-            for (const char* key : allowed) known = known || it.key() == key;
+            for (const char* key : allowed)
+                known = known || it.key() == key;
             if (!known) {
                 ReadContext::Scope scope(b, "." + it.key());
                 b.Fail("unknown key");
@@ -155,11 +159,12 @@ SceneObject* Builder::BuildObject(const Json& entry, Transform* parent, bool asT
 
     if (auto it = entry.find("instance"); it != entry.end()) {
         ReadContext::Scope scope(*this, ".instance");
-        if (!it->is_string() || it->get_ref<const std::string&>().size() < 2 || (*it).get<std::string>()[0] != '@')
+        if (!it->is_string() || it->get_ref<const std::string&>().size() < 2 ||
+            (*it).get<std::string>()[0] != '@')
             Fail("expected a template path \"@path\"");
-        auto* source = static_cast<ObjectTemplate*>(
-            ResolveReference(it->get<std::string>(), [](Object* o) { return dynamic_cast<ObjectTemplate*>(o); },
-                             "object template"));
+        auto* source = static_cast<ObjectTemplate*>(ResolveReference(
+            it->get<std::string>(), [](Object* o) { return dynamic_cast<ObjectTemplate*>(o); },
+            "object template"));
         CloneContext context;
         object = Cloner::CloneTree(source->Root(), asTemplate, context);
     } else {
@@ -216,7 +221,8 @@ SceneObject* Builder::BuildObject(const Json& entry, Transform* parent, bool asT
             Component* component = nullptr;
             if (entry.contains("instance"))
                 for (std::size_t k = 1; k < object->ComponentCount() && !component; ++k)
-                    if (&object->GetComponentAt(k)->GetTypeInfo() == &type) component = object->GetComponentAt(k);
+                    if (&object->GetComponentAt(k)->GetTypeInfo() == &type)
+                        component = object->GetComponentAt(k);
             if (!component) component = object->AddComponent(type);
             if (auto e = c.find("enabled"); e != c.end()) {
                 ReadContext::Scope enabledScope(*this, ".enabled");
@@ -307,7 +313,8 @@ std::vector<SceneObject*> ContentLoader::BuildScene(const Json& root, const std:
     }
 }
 
-Object* ContentLoader::BuildAsset(const Json& root, const std::string& displayName, const std::string& resourcePath,
+Object* ContentLoader::BuildAsset(const Json& root, const std::string& displayName,
+                                  const std::string& resourcePath,
                                   const std::function<void(Object*)>& publish) {
     Builder builder(displayName);
     Asset* asset = nullptr;

@@ -16,12 +16,12 @@
 // A reference field holds "#id" (an object or component of the same file; an object's id
 // stands for its component of the field's type), "@path" (a resource) or null.
 
+#include "engine/core/Reflection.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "engine/core/Reflection.h"
 
 namespace engine {
 
@@ -41,8 +41,8 @@ public:
 
     // A template or data asset. `publish` receives the new object before its fields are read,
     // so references back to it from the files it names resolve.
-    static Object* BuildAsset(const Json& root, const std::string& displayName, const std::string& resourcePath,
-                              const std::function<void(Object*)>& publish);
+    static Object* BuildAsset(const Json& root, const std::string& displayName,
+                              const std::string& resourcePath, const std::function<void(Object*)>& publish);
 };
 
 } // namespace engine

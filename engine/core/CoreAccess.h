@@ -3,11 +3,11 @@
 // The core's sources reach each other's inner state through this one friend. Not for use
 // outside engine/core.
 
-#include <string>
-#include <vector>
-
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -19,7 +19,8 @@ struct CoreAccess {
     static void SetSceneOfSubtree(SceneObject* root, Scene* scene) {
         root->_scene = scene;
         Transform* t = root->transform();
-        for (std::size_t i = 0; i < t->ChildCount(); ++i) SetSceneOfSubtree(t->GetChild(i)->sceneObject(), scene);
+        for (std::size_t i = 0; i < t->ChildCount(); ++i)
+            SetSceneOfSubtree(t->GetChild(i)->sceneObject(), scene);
     }
 
     static SceneObject* CreateDetached(std::string name, const TypeInfo& transformType, bool isTemplate) {

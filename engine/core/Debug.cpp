@@ -1,20 +1,25 @@
 #include "engine/core/Debug.h"
 
-#include <cstdio>
-
 #include "engine/core/EngineState.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Object.h"
+
+#include <cstdio>
 
 namespace engine {
 
 const char* LogTypeName(LogType type) {
     switch (type) {
-    case LogType::Error: return "Error";
-    case LogType::Assert: return "Assert";
-    case LogType::Warning: return "Warning";
-    case LogType::Log: return "Log";
-    case LogType::Exception: return "Exception";
+    case LogType::Error:
+        return "Error";
+    case LogType::Assert:
+        return "Assert";
+    case LogType::Warning:
+        return "Warning";
+    case LogType::Log:
+        return "Log";
+    case LogType::Exception:
+        return "Exception";
     }
     return "Log";
 }
@@ -41,11 +46,15 @@ void Debug::LogMessage(LogType type, std::string_view message, const Object* con
     --application.logDepth;
 }
 
-void Debug::Log(std::string_view message, const Object* context) { LogMessage(LogType::Log, message, context); }
+void Debug::Log(std::string_view message, const Object* context) {
+    LogMessage(LogType::Log, message, context);
+}
 void Debug::LogWarning(std::string_view message, const Object* context) {
     LogMessage(LogType::Warning, message, context);
 }
-void Debug::LogError(std::string_view message, const Object* context) { LogMessage(LogType::Error, message, context); }
+void Debug::LogError(std::string_view message, const Object* context) {
+    LogMessage(LogType::Error, message, context);
+}
 void Debug::LogAssertion(std::string_view message, const Object* context) {
     LogMessage(LogType::Assert, message, context);
 }

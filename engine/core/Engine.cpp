@@ -1,14 +1,14 @@
 #include "engine/core/Engine.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-
 #include "engine/core/Asset.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace engine {
 
@@ -16,10 +16,13 @@ namespace {
 Engine* g_current = nullptr;
 }
 
-EngineState& CurrentState() { return Engine::Current().State(); }
+EngineState& CurrentState() {
+    return Engine::Current().State();
+}
 
 std::filesystem::path EngineSettings::DefaultDataDir(const std::string& productName) {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / productName;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / productName;
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / productName;
     return std::filesystem::temp_directory_path() / productName;
@@ -42,7 +45,8 @@ void ObjectStore::Bury(Object* object) {
 
 // ---- Engine --------------------------------------------------------------------------------
 
-Engine::Engine(EngineSettings settings) : _settings(std::move(settings)), _state(std::make_unique<EngineState>()) {
+Engine::Engine(EngineSettings settings)
+    : _settings(std::move(settings)), _state(std::make_unique<EngineState>()) {
     if (g_current) throw InvalidOperationException("Only one engine can run at a time.");
     g_current = this;
     auto& s = *_state;
@@ -63,9 +67,10 @@ Engine::Engine(EngineSettings settings) : _settings(std::move(settings)), _state
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     s.application.persistentDataPath = dataDir.string();
-    s.application.dataPath = _settings.contentDir.empty()
-                                 ? std::string()
-                                 : std::filesystem::absolute(_settings.contentDir, ec).lexically_normal().string();
+    s.application.dataPath =
+        _settings.contentDir.empty()
+            ? std::string()
+            : std::filesystem::absolute(_settings.contentDir, ec).lexically_normal().string();
     s.preferences.file = dataDir / "preferences.json";
 
     SceneManager::CreateScene("Untitled");
@@ -79,18 +84,23 @@ Engine::~Engine() {
     if (s.scenes.dontDestroyOnLoad) scenes.push_back(s.scenes.dontDestroyOnLoad);
     for (Scene* scene : scenes) {
         std::vector<SceneObject*> roots = scene->GetRootObjects();
-        for (SceneObject* root : roots) Object::DestroyImmediate(root);
+        for (SceneObject* root : roots)
+            Object::DestroyImmediate(root);
     }
     CollectDestroyed();
     std::vector<Object*> remaining;
-    for (auto& [raw, owned] : s.store.owned) remaining.push_back(owned.get());
+    for (auto& [raw, owned] : s.store.owned)
+        remaining.push_back(owned.get());
     for (Object* object : remaining)
         if (auto* so = dynamic_cast<SceneObject*>(object); so && IsAlive(so) && !so->transform()->Parent())
             Object::DestroyImmediate(so);
     remaining.clear();
-    for (auto& [raw, owned] : s.store.owned) remaining.push_back(owned.get());
-    for (Object* object : remaining) Object::DestroyImmediate(object);
-    while (!_modules.empty()) _modules.pop_back();
+    for (auto& [raw, owned] : s.store.owned)
+        remaining.push_back(owned.get());
+    for (Object* object : remaining)
+        Object::DestroyImmediate(object);
+    while (!_modules.empty())
+        _modules.pop_back();
     s.store.graveyard.clear();
     s.store.owned.clear();
     g_current = nullptr;
@@ -101,15 +111,18 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-Engine* Engine::TryCurrent() noexcept { return g_current; }
+Engine* Engine::TryCurrent() noexcept {
+    return g_current;
+}
 
 Engine::SystemId Engine::AddSystem(FramePhase phase, int order, std::function<void()> run) {
     auto& systems = _state->systems;
     SystemId id = _state->nextSystemId++;
     SystemEntry entry{id, phase, order, std::move(run), true};
-    auto at = std::upper_bound(systems.begin(), systems.end(), entry, [](const SystemEntry& a, const SystemEntry& b) {
-        return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
-    });
+    auto at = std::upper_bound(systems.begin(), systems.end(), entry,
+                               [](const SystemEntry& a, const SystemEntry& b) {
+                                   return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
+                               });
     systems.insert(at, std::move(entry));
     return id;
 }
@@ -183,7 +196,8 @@ void Engine::Step(float deltaTime) {
 }
 
 void Engine::StepFrames(int count, float deltaTime) {
-    for (int i = 0; i < count; ++i) Step(deltaTime);
+    for (int i = 0; i < count; ++i)
+        Step(deltaTime);
 }
 
 void Engine::CollectDestroyed() {

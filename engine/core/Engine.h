@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/Application.h"
+#include "engine/core/Event.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -8,9 +11,6 @@
 #include <typeindex>
 #include <utility>
 #include <vector>
-
-#include "engine/core/Application.h"
-#include "engine/core/Event.h"
 
 namespace engine {
 
@@ -41,7 +41,7 @@ struct EngineSettings {
 // The parts of a frame, in order. The engine runs its own hooks first in a phase (fixed
 // updates, starts and updates, late updates), then the systems of that phase by their order.
 enum class FramePhase {
-    FrameStart, // finished asynchronous loads
+    FrameStart,  // finished asynchronous loads
     FixedUpdate, // once per fixed step, as the accumulator asks
     Input,
     Update,

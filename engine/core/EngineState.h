@@ -2,6 +2,16 @@
 
 // The engine's inner state, shared by the core's sources. Not for use outside engine/core.
 
+#include "engine/core/Application.h"
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Event.h"
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/math/Rect.h"
+
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -12,16 +22,6 @@
 #include <unordered_map>
 #include <variant>
 #include <vector>
-
-#include "engine/core/Application.h"
-#include "engine/core/AsyncOperation.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Event.h"
-#include "engine/core/Random.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
-#include "engine/math/Rect.h"
 
 namespace engine {
 

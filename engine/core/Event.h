@@ -60,7 +60,8 @@ public:
     }
 
     void Clear() {
-        for (auto& entry : _entries) entry->live = false;
+        for (auto& entry : _entries)
+            entry->live = false;
         _liveCount = 0;
         _dead = _entries.size();
         CompactIfIdle();
@@ -103,7 +104,8 @@ private:
 
     EventToken Add(Handler handler, const void* owner, std::vector<unsigned char> method) {
         EventToken token = ++_nextToken;
-        _entries.push_back(std::make_unique<Entry>(Entry{token, std::move(handler), owner, std::move(method), true}));
+        _entries.push_back(
+            std::make_unique<Entry>(Entry{token, std::move(handler), owner, std::move(method), true}));
         ++_liveCount;
         return token;
     }

@@ -48,7 +48,8 @@ public:
 
 private:
     static std::string BuildMessage(const std::string& paramName, const std::string& message) {
-        std::string text = message.empty() ? "Specified argument was out of the range of valid values." : message;
+        std::string text =
+            message.empty() ? "Specified argument was out of the range of valid values." : message;
         if (!paramName.empty()) text += " (Parameter '" + paramName + "')";
         return text;
     }

@@ -1,12 +1,12 @@
 #include "engine/core/Lifecycle.h"
 
-#include <algorithm>
-
 #include "engine/core/Asset.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -72,7 +72,8 @@ void HookLists::CompactIfIdle() {
     compact(update, &Behaviour::_updateIndex);
     compact(lateUpdate, &Behaviour::_lateUpdateIndex);
     compact(fixedUpdate, &Behaviour::_fixedUpdateIndex);
-    for (auto* list : {&pause, &focus, &quit}) std::erase(*list, nullptr);
+    for (auto* list : {&pause, &focus, &quit})
+        std::erase(*list, nullptr);
     holes = 0;
 }
 
@@ -148,14 +149,16 @@ void Lifecycle::RefreshActive(SceneObject* root) {
             (active ? activated : deactivated).push_back(object);
         }
         Transform* t = object->transform();
-        for (std::size_t i = 0; i < t->ChildCount(); ++i) self(self, t->GetChild(i)->sceneObject(), active);
+        for (std::size_t i = 0; i < t->ChildCount(); ++i)
+            self(self, t->GetChild(i)->sceneObject(), active);
     };
     recompute(recompute, root, ParentActive(root));
 
     Engine* engine = Engine::TryCurrent();
     for (SceneObject* object : deactivated) {
         for (std::size_t i = 0; i < object->_components.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(object->_components[i].get()); b && !b->IsDestroyed()) Disable(b);
+            if (auto* b = dynamic_cast<Behaviour*>(object->_components[i].get()); b && !b->IsDestroyed())
+                Disable(b);
         if (engine) engine->ObjectDeactivated().Invoke(object);
     }
     for (SceneObject* object : activated) {
@@ -194,14 +197,16 @@ void Lifecycle::DestroySceneObject(SceneObject* root) {
         subtree.push_back(const_cast<SceneObject*>(o));
         return true;
     });
-    for (SceneObject* o : subtree) o->_destroying = true;
+    for (SceneObject* o : subtree)
+        o->_destroying = true;
 
     Engine* engine = Engine::TryCurrent();
     for (SceneObject* o : subtree) {
         if (!o->_activeInHierarchy) continue;
         o->_activeInHierarchy = false;
         for (std::size_t i = 0; i < o->_components.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(o->_components[i].get()); b && !b->IsDestroyed()) Disable(b);
+            if (auto* b = dynamic_cast<Behaviour*>(o->_components[i].get()); b && !b->IsDestroyed())
+                Disable(b);
         if (engine) engine->ObjectDeactivated().Invoke(o);
     }
     for (SceneObject* o : subtree) {
@@ -234,7 +239,8 @@ void Lifecycle::DestroySceneObject(SceneObject* root) {
 void Lifecycle::DestroyComponent(Component* component) {
     SceneObject* object = component->sceneObject();
     if (component == object->transform()) {
-        Debug::LogError("A transform cannot be destroyed on its own; destroy its scene object instead.", component);
+        Debug::LogError("A transform cannot be destroyed on its own; destroy its scene object instead.",
+                        component);
         return;
     }
     auto* b = dynamic_cast<Behaviour*>(component);
@@ -252,7 +258,8 @@ void Lifecycle::DestroyAsset(Asset* asset) {
     if (Engine* engine = Engine::TryCurrent()) engine->ObjectDestroying().Invoke(asset);
     std::erase_if(state.resources.assets, [asset](const auto& entry) { return entry.second == asset; });
     std::erase_if(state.resources.texts, [asset](const auto& entry) { return entry.second == asset; });
-    if (auto* objectTemplate = dynamic_cast<ObjectTemplate*>(asset); objectTemplate && IsAlive(objectTemplate->Root()))
+    if (auto* objectTemplate = dynamic_cast<ObjectTemplate*>(asset);
+        objectTemplate && IsAlive(objectTemplate->Root()))
         DestroySceneObject(objectTemplate->Root());
     asset->MarkDestroyed();
     state.store.Bury(asset);
@@ -323,7 +330,8 @@ void Lifecycle::RunFixedUpdates() {
 void Lifecycle::RunPause(bool paused) {
     auto& hooks = CurrentState().hooks;
     RunMessages(hooks, hooks.pause, [paused](Behaviour* b) {
-        if (b->_awoken && b->sceneObject()->ActiveInHierarchy()) Guard(b, [b, paused] { b->OnApplicationPause(paused); });
+        if (b->_awoken && b->sceneObject()->ActiveInHierarchy())
+            Guard(b, [b, paused] { b->OnApplicationPause(paused); });
     });
 }
 

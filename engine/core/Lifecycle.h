@@ -2,11 +2,11 @@
 
 // The lifecycle algorithms shared by the core's sources. Not for use outside engine/core.
 
-#include <exception>
-#include <utility>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
+
+#include <exception>
+#include <utility>
 
 namespace engine {
 

@@ -1,16 +1,16 @@
 #include "engine/core/Object.h"
 
-#include <memory>
-#include <new>
-
 #include "engine/core/Component.h"
 #include "engine/core/CoreAccess.h"
 #include "engine/core/Debug.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Reflection.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+
+#include <memory>
+#include <new>
 
 namespace engine {
 
@@ -18,7 +18,6 @@ ENGINE_REGISTER_TYPE(Object)
 
 namespace {
 int g_nextInstanceId = 1;
-
 
 // Slots come from chunks handed out in order and recycled through a free list, so the slots
 // of objects made together sit together: a walk over handles stays in cache.
@@ -75,7 +74,9 @@ Object::~Object() {
     detail::ReleaseSlot(_slot);
 }
 
-std::string Object::ToString() const { return Name() + " (" + GetTypeInfo().Name() + ")"; }
+std::string Object::ToString() const {
+    return Name() + " (" + GetTypeInfo().Name() + ")";
+}
 
 void Object::Destroy(Object* object) {
     if (!IsAlive(object) || object->_destroyPending) return;

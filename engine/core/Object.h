@@ -1,14 +1,14 @@
 #pragma once
 
+#include "engine/core/Reflection.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include "engine/core/Reflection.h"
-#include "engine/math/Quaternion.h"
-#include "engine/math/Vector3.h"
 
 namespace engine {
 
@@ -156,6 +156,8 @@ private:
 };
 
 // The engine's existence test: none and destroyed objects both read as missing.
-inline bool IsAlive(const Object* object) noexcept { return object && !object->IsDestroyed(); }
+inline bool IsAlive(const Object* object) noexcept {
+    return object && !object->IsDestroyed();
+}
 
 } // namespace engine

@@ -29,7 +29,8 @@ void DumpObject(const SceneObject* object, int depth, const DumpOptions& options
             out += object->GetComponentAt(i)->GetTypeInfo().Name() + " " + fields + "\n";
         }
     Transform* t = object->transform();
-    for (std::size_t i = 0; i < t->ChildCount(); ++i) DumpObject(t->GetChild(i)->sceneObject(), depth + 1, options, out);
+    for (std::size_t i = 0; i < t->ChildCount(); ++i)
+        DumpObject(t->GetChild(i)->sceneObject(), depth + 1, options, out);
 }
 
 } // namespace
@@ -55,7 +56,8 @@ std::string DumpScenes(const DumpOptions& options) {
     if (scenes.dontDestroyOnLoad) order.push_back(scenes.dontDestroyOnLoad);
     for (Scene* scene : order) {
         out += "[" + scene->Name() + "]\n";
-        for (SceneObject* root : scene->GetRootObjects()) DumpObject(root, 1, options, out);
+        for (SceneObject* root : scene->GetRootObjects())
+            DumpObject(root, 1, options, out);
     }
     return out;
 }

@@ -62,22 +62,36 @@ T Get(std::string_view key, T defaultValue) {
 }
 } // namespace
 
-int Preferences::GetInt(std::string_view key, int defaultValue) { return Get<int>(key, defaultValue); }
-float Preferences::GetFloat(std::string_view key, float defaultValue) { return Get<float>(key, defaultValue); }
+int Preferences::GetInt(std::string_view key, int defaultValue) {
+    return Get<int>(key, defaultValue);
+}
+float Preferences::GetFloat(std::string_view key, float defaultValue) {
+    return Get<float>(key, defaultValue);
+}
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
     return Get<std::string>(key, std::string(defaultValue));
 }
-void Preferences::SetInt(std::string_view key, int value) { P().values[std::string(key)] = value; }
-void Preferences::SetFloat(std::string_view key, float value) { P().values[std::string(key)] = value; }
+void Preferences::SetInt(std::string_view key, int value) {
+    P().values[std::string(key)] = value;
+}
+void Preferences::SetFloat(std::string_view key, float value) {
+    P().values[std::string(key)] = value;
+}
 void Preferences::SetString(std::string_view key, std::string_view value) {
     P().values[std::string(key)] = std::string(value);
 }
-bool Preferences::HasKey(std::string_view key) { return P().values.find(key) != P().values.end(); }
+bool Preferences::HasKey(std::string_view key) {
+    return P().values.find(key) != P().values.end();
+}
 void Preferences::DeleteKey(std::string_view key) {
     auto it = P().values.find(key);
     if (it != P().values.end()) P().values.erase(it);
 }
-void Preferences::DeleteAll() { P().values.clear(); }
-void Preferences::Save() { P().Save(); }
+void Preferences::DeleteAll() {
+    P().values.clear();
+}
+void Preferences::Save() {
+    P().Save();
+}
 
 } // namespace engine

@@ -1,9 +1,9 @@
 #include "engine/core/Random.h"
 
-#include <cmath>
-
 #include "engine/core/EngineState.h"
 #include "engine/math/Mathf.h"
+
+#include <cmath>
 
 namespace engine {
 
@@ -35,7 +35,9 @@ std::uint32_t RandomState::Next() {
 
 namespace {
 
-RandomState& R() { return CurrentState().random; }
+RandomState& R() {
+    return CurrentState().random;
+}
 
 bool TakeScripted(double& value) {
     auto& r = R();
@@ -50,11 +52,15 @@ void Record(Random::DrawKind kind, double min, double max, double result) {
 }
 
 // 24 random bits spread over [0, 1] with both ends reachable.
-float NextUnit() { return float(R().Next() >> 8) * (1.f / 16777215.f); }
+float NextUnit() {
+    return float(R().Next() >> 8) * (1.f / 16777215.f);
+}
 
 } // namespace
 
-void Random::InitState(std::uint32_t seed) { R().Seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+    R().Seed(seed);
+}
 
 int Random::Range(int min, int max) {
     int result;
@@ -106,7 +112,9 @@ Vector3 Random::OnUnitSphere() {
     return Vector3(r * std::cos(angle), r * std::sin(angle), z);
 }
 
-Vector3 Random::InsideUnitSphere() { return OnUnitSphere() * std::cbrt(Value()); }
+Vector3 Random::InsideUnitSphere() {
+    return OnUnitSphere() * std::cbrt(Value());
+}
 
 Quaternion Random::RotationUniform() {
     // Shoemake's uniform rotation from three uniform reals.
@@ -116,10 +124,15 @@ Quaternion Random::RotationUniform() {
 }
 
 void Random::Script(std::vector<double> values) {
-    for (double v : values) R().script.push_back(v);
+    for (double v : values)
+        R().script.push_back(v);
 }
-void Random::ClearScript() { R().script.clear(); }
-std::size_t Random::ScriptRemaining() { return R().script.size(); }
+void Random::ClearScript() {
+    R().script.clear();
+}
+std::size_t Random::ScriptRemaining() {
+    return R().script.size();
+}
 
 void Random::StartRecording() {
     R().recording = true;
@@ -129,6 +142,8 @@ std::vector<Random::Draw> Random::StopRecording() {
     R().recording = false;
     return std::move(R().draws);
 }
-const std::vector<Random::Draw>& Random::Recorded() { return R().draws; }
+const std::vector<Random::Draw>& Random::Recorded() {
+    return R().draws;
+}
 
 } // namespace engine

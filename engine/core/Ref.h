@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/Exceptions.h"
+#include "engine/core/Object.h"
+
 #include <cstddef>
 #include <functional>
 #include <type_traits>
-
-#include "engine/core/Exceptions.h"
-#include "engine/core/Object.h"
 
 namespace engine {
 

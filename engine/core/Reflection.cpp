@@ -1,11 +1,11 @@
 #include "engine/core/Reflection.h"
 
+#include "engine/core/Codec.h"
+#include "engine/core/Object.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
-
-#include "engine/core/Codec.h"
-#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -27,9 +27,11 @@ void RegisterType(const TypeInfo& type) {
 
 TypeInfo::TypeInfo(std::string name, const TypeInfo* base, Factory factory, unsigned hookMask,
                    std::vector<std::unique_ptr<FieldInfo>> fields)
-    : _name(std::move(name)), _base(base), _factory(factory), _hookMask(hookMask), _ownFields(std::move(fields)) {
+    : _name(std::move(name)), _base(base), _factory(factory), _hookMask(hookMask),
+      _ownFields(std::move(fields)) {
     if (_base) _allFields = _base->Fields();
-    for (const auto& field : _ownFields) _allFields.push_back(field.get());
+    for (const auto& field : _ownFields)
+        _allFields.push_back(field.get());
 }
 
 bool TypeInfo::IsA(const TypeInfo& other) const {
@@ -39,7 +41,8 @@ bool TypeInfo::IsA(const TypeInfo& other) const {
 }
 
 std::unique_ptr<Object> TypeInfo::Create() const {
-    if (!_factory) throw InvalidOperationException("The type " + _name + " cannot be created: it is abstract.");
+    if (!_factory)
+        throw InvalidOperationException("The type " + _name + " cannot be created: it is abstract.");
     return _factory();
 }
 
@@ -57,7 +60,8 @@ const TypeInfo* TypeInfo::Find(std::string_view name) {
 
 std::vector<const TypeInfo*> TypeInfo::All() {
     std::vector<const TypeInfo*> all;
-    for (const auto& [name, type] : Registry()) all.push_back(type);
+    for (const auto& [name, type] : Registry())
+        all.push_back(type);
     return all;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Exceptions.h"
+
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -8,8 +10,6 @@
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/core/Exceptions.h"
 
 namespace engine {
 
@@ -54,8 +54,12 @@ private:
 };
 
 // Fields of an object are read and written through the object's `Object*`, as void*.
-inline void* FieldOwner(Object* object) { return object; }
-inline const void* FieldOwner(const Object* object) { return object; }
+inline void* FieldOwner(Object* object) {
+    return object;
+}
+inline const void* FieldOwner(const Object* object) {
+    return object;
+}
 
 // Writing values out: records for save files and readable dumps.
 class WriteContext {
@@ -160,8 +164,8 @@ public:
     template <class M, class C>
     FieldSet& Add(std::string name, M C::*member) {
         static_assert(std::is_base_of_v<C, Owner>, "the field must belong to the type or one of its bases");
-        _fields.push_back(
-            std::make_unique<detail::MemberField<Owner, M>>(std::move(name), static_cast<M Owner::*>(member)));
+        _fields.push_back(std::make_unique<detail::MemberField<Owner, M>>(std::move(name),
+                                                                          static_cast<M Owner::*>(member)));
         return *this;
     }
 
@@ -177,8 +181,9 @@ private:
 
 template <class T>
 concept DeclaresFields = requires(FieldSet<T>& set) {
-    { T::DeclareFields(set) };
-} && std::is_same_v<decltype(&T::DeclareFields), void (*)(FieldSet<T>&)>;
+    {T::DeclareFields(set)};
+}
+&&std::is_same_v<decltype(&T::DeclareFields), void (*)(FieldSet<T>&)>;
 
 // The fields of a plain (non-object) record type, built once.
 template <class T>
@@ -289,20 +294,22 @@ const TypeInfo& BuildTypeInfo(const char* name) {
 
 // Declares an object type to the engine: put it first in the class body of every object class
 // (concrete or abstract), with ENGINE_REGISTER_TYPE(Type) in its source file.
-#define ENGINE_OBJECT(Type, BaseType)                                                                       \
+#define ENGINE_OBJECT(Type, BaseType)                                                                        \
 public:                                                                                                      \
     using Self = Type;                                                                                       \
     using Super = BaseType;                                                                                  \
     static const ::engine::TypeInfo& StaticType();                                                           \
-    const ::engine::TypeInfo& GetTypeInfo() const override { return StaticType(); }                          \
+    const ::engine::TypeInfo& GetTypeInfo() const override {                                                 \
+        return StaticType();                                                                                 \
+    }                                                                                                        \
     template <class S>                                                                                       \
     static constexpr unsigned ComputeHookMask() {                                                            \
         unsigned mask = 0;                                                                                   \
         ENGINE_DETAIL_HOOK(Update, HookUpdate, void (::engine::Behaviour::*)())                              \
         ENGINE_DETAIL_HOOK(LateUpdate, HookLateUpdate, void (::engine::Behaviour::*)())                      \
         ENGINE_DETAIL_HOOK(FixedUpdate, HookFixedUpdate, void (::engine::Behaviour::*)())                    \
-        ENGINE_DETAIL_HOOK(OnApplicationPause, HookApplicationPause, void (::engine::Behaviour::*)(bool))     \
-        ENGINE_DETAIL_HOOK(OnApplicationFocus, HookApplicationFocus, void (::engine::Behaviour::*)(bool))     \
+        ENGINE_DETAIL_HOOK(OnApplicationPause, HookApplicationPause, void (::engine::Behaviour::*)(bool))    \
+        ENGINE_DETAIL_HOOK(OnApplicationFocus, HookApplicationFocus, void (::engine::Behaviour::*)(bool))    \
         ENGINE_DETAIL_HOOK(OnApplicationQuit, HookApplicationQuit, void (::engine::Behaviour::*)())          \
         return mask;                                                                                         \
     }                                                                                                        \
@@ -330,6 +337,6 @@ private:
         return info;                                                                                         \
     }                                                                                                        \
     namespace {                                                                                              \
-    [[maybe_unused]] const ::engine::TypeInfo& ENGINE_DETAIL_CONCAT(registeredType_, __COUNTER__) =          \
-        Type::StaticType();                                                                                  \
+    [[maybe_unused]] const ::engine::TypeInfo& ENGINE_DETAIL_CONCAT(registeredType_,                         \
+                                                                    __COUNTER__) = Type::StaticType();       \
     }

@@ -1,14 +1,14 @@
 #include "engine/core/Resources.h"
 
-#include <algorithm>
-#include <fstream>
-#include <iterator>
-
 #include "engine/core/Asset.h"
 #include "engine/core/ContentLoader.h"
 #include "engine/core/Debug.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/SceneObject.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 
 namespace engine {
 
@@ -23,7 +23,8 @@ bool CheckPath(std::string_view path, std::string* error) {
         return false;
     };
     if (path.empty()) return fail("is empty");
-    if (path.front() == '/' || path.find('\\') != std::string_view::npos || path.find(':') != std::string_view::npos)
+    if (path.front() == '/' || path.find('\\') != std::string_view::npos ||
+        path.find(':') != std::string_view::npos)
         return fail("must be relative to the content folder and use \"/\"");
     std::size_t start = 0;
     while (start <= path.size()) {
@@ -56,7 +57,9 @@ std::string DisplayName(const fs::path& file) {
     return ec ? file.string() : (fs::path("content") / relative).generic_string();
 }
 
-bool IsText(const TypeInfo* requested) { return requested && requested->IsA(TextAsset::StaticType()); }
+bool IsText(const TypeInfo* requested) {
+    return requested && requested->IsA(TextAsset::StaticType());
+}
 
 } // namespace
 
@@ -65,13 +68,14 @@ fs::path Resources::ResolveFile(std::string_view path, std::string* error) {
     const fs::path root = CurrentState().application.dataPath;
     std::error_code ec;
     fs::path canonicalRoot = fs::weakly_canonical(root, ec);
-    std::vector<fs::path> candidates = {root / (std::string(path) + ".json"), root / (std::string(path) + ".txt"),
-                                        root / std::string(path)};
+    std::vector<fs::path> candidates = {root / (std::string(path) + ".json"),
+                                        root / (std::string(path) + ".txt"), root / std::string(path)};
     for (const fs::path& candidate : candidates) {
         if (!fs::is_regular_file(candidate, ec)) continue;
         // A link inside the content folder must not lead out of it either.
         fs::path resolved = fs::weakly_canonical(candidate, ec);
-        auto [rootEnd, unused] = std::mismatch(canonicalRoot.begin(), canonicalRoot.end(), resolved.begin(), resolved.end());
+        auto [rootEnd, unused] =
+            std::mismatch(canonicalRoot.begin(), canonicalRoot.end(), resolved.begin(), resolved.end());
         (void)unused;
         if (ec || rootEnd != canonicalRoot.end()) {
             if (error) *error = "Resource path \"" + std::string(path) + "\" leads out of the content folder";
@@ -83,7 +87,9 @@ fs::path Resources::ResolveFile(std::string_view path, std::string* error) {
     return {};
 }
 
-bool Resources::Exists(std::string_view path) { return !ResolveFile(path).empty(); }
+bool Resources::Exists(std::string_view path) {
+    return !ResolveFile(path).empty();
+}
 
 Object* Resources::Pick(Object* asset, const Accepts& accepts) {
     if (!IsAlive(asset)) return nullptr;
@@ -128,7 +134,8 @@ Object* Resources::LoadOrThrow(std::string_view path, const Accepts& accepts, co
         throw ContentException(display + ": a scene is loaded with SceneManager, not as a resource");
     state.loading.push_back(key);
     try {
-        Object* asset = ContentLoader::BuildAsset(root, display, key, [&](Object* o) { state.assets[key] = o; });
+        Object* asset =
+            ContentLoader::BuildAsset(root, display, key, [&](Object* o) { state.assets[key] = o; });
         std::erase(state.loading, key);
         return Pick(asset, accepts);
     } catch (...) {
@@ -141,7 +148,8 @@ Object* Resources::LoadOrThrow(std::string_view path, const Accepts& accepts, co
 Object* Resources::Load(std::string_view path, const Accepts& accepts, const TypeInfo* requested) {
     try {
         Object* found = LoadOrThrow(path, accepts, requested);
-        if (!found) Debug::LogError("The resource \"" + std::string(path) + "\" is not of the requested kind");
+        if (!found)
+            Debug::LogError("The resource \"" + std::string(path) + "\" is not of the requested kind");
         return found;
     } catch (const ContentException& e) {
         std::string message = e.what();

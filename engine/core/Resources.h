@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Object.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "engine/core/AsyncOperation.h"
-#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -38,7 +38,8 @@ public:
                                                       const TypeInfo* requested = nullptr);
 
     // As Load, but raising ContentException instead of logging (references inside content).
-    static Object* LoadOrThrow(std::string_view path, const Accepts& accepts, const TypeInfo* requested = nullptr);
+    static Object* LoadOrThrow(std::string_view path, const Accepts& accepts,
+                               const TypeInfo* requested = nullptr);
 
     // What a loaded asset gives for a request: the asset itself, or for a template its root or
     // a component of the requested kind on the root.

@@ -12,7 +12,8 @@ class SceneObject;
 // loaded.
 class Scene {
 public:
-    Scene(int handle, std::string name, std::string path) : _handle(handle), _name(std::move(name)), _path(std::move(path)) {}
+    Scene(int handle, std::string name, std::string path)
+        : _handle(handle), _name(std::move(name)), _path(std::move(path)) {}
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 

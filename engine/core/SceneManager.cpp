@@ -1,7 +1,5 @@
 #include "engine/core/SceneManager.h"
 
-#include <algorithm>
-
 #include "engine/core/ContentLoader.h"
 #include "engine/core/CoreAccess.h"
 #include "engine/core/Debug.h"
@@ -9,6 +7,8 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -20,11 +20,14 @@ Scene* NewScene(std::string name, std::string path) {
     return scenes.all.back().get();
 }
 
-std::string ScenePath(std::string_view name) { return "Scenes/" + std::string(name); }
+std::string ScenePath(std::string_view name) {
+    return "Scenes/" + std::string(name);
+}
 
 void DestroyRoots(Scene* scene) {
     std::vector<SceneObject*> roots = scene->GetRootObjects();
-    for (SceneObject* root : roots) Lifecycle::DestroyNow(root);
+    for (SceneObject* root : roots)
+        Lifecycle::DestroyNow(root);
 }
 
 void Unload(Scene* scene) {
@@ -55,7 +58,8 @@ Scene* SceneManager::CreateScene(std::string name) {
 Scene* SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     std::string error;
     auto file = Resources::ResolveFile(ScenePath(name), &error);
-    if (file.empty()) throw ContentException("Scene \"" + std::string(name) + "\" cannot be loaded: " + error);
+    if (file.empty())
+        throw ContentException("Scene \"" + std::string(name) + "\" cannot be loaded: " + error);
     auto& state = CurrentState();
     std::string display = (std::filesystem::path("content") / "Scenes" / file.filename()).generic_string();
 
@@ -65,7 +69,8 @@ Scene* SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
 
     if (mode == LoadSceneMode::Single) {
         std::vector<Scene*> loaded = state.scenes.loaded;
-        for (Scene* scene : loaded) Unload(scene);
+        for (Scene* scene : loaded)
+            Unload(scene);
     }
     Scene* scene = NewScene(std::string(name), ScenePath(name));
     CoreAccess::SetLoaded(*scene, true);
@@ -126,7 +131,9 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
     return operation;
 }
 
-Scene* SceneManager::GetActiveScene() { return CurrentState().scenes.active; }
+Scene* SceneManager::GetActiveScene() {
+    return CurrentState().scenes.active;
+}
 
 bool SceneManager::SetActiveScene(Scene* scene) {
     auto& scenes = CurrentState().scenes;
@@ -139,7 +146,9 @@ bool SceneManager::SetActiveScene(Scene* scene) {
     return true;
 }
 
-int SceneManager::SceneCount() { return int(CurrentState().scenes.loaded.size()); }
+int SceneManager::SceneCount() {
+    return int(CurrentState().scenes.loaded.size());
+}
 
 Scene* SceneManager::GetSceneAt(int index) {
     auto& loaded = CurrentState().scenes.loaded;
@@ -153,7 +162,9 @@ Scene* SceneManager::GetSceneByName(std::string_view name) {
     return nullptr;
 }
 
-bool SceneManager::SceneExists(std::string_view name) { return !Resources::ResolveFile(ScenePath(name)).empty(); }
+bool SceneManager::SceneExists(std::string_view name) {
+    return !Resources::ResolveFile(ScenePath(name)).empty();
+}
 
 Scene* SceneManager::DontDestroyOnLoadScene() {
     auto& scenes = CurrentState().scenes;
@@ -164,8 +175,14 @@ Scene* SceneManager::DontDestroyOnLoadScene() {
     return scenes.dontDestroyOnLoad;
 }
 
-Event<Scene*, LoadSceneMode>& SceneManager::SceneLoaded() { return CurrentState().scenes.sceneLoaded; }
-Event<Scene*>& SceneManager::SceneUnloaded() { return CurrentState().scenes.sceneUnloaded; }
-Event<Scene*, Scene*>& SceneManager::ActiveSceneChanged() { return CurrentState().scenes.activeSceneChanged; }
+Event<Scene*, LoadSceneMode>& SceneManager::SceneLoaded() {
+    return CurrentState().scenes.sceneLoaded;
+}
+Event<Scene*>& SceneManager::SceneUnloaded() {
+    return CurrentState().scenes.sceneUnloaded;
+}
+Event<Scene*, Scene*>& SceneManager::ActiveSceneChanged() {
+    return CurrentState().scenes.activeSceneChanged;
+}
 
 } // namespace engine

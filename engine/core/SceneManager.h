@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <string_view>
-
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Event.h"
 #include "engine/core/Scene.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
 
 namespace engine {
 

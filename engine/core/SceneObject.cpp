@@ -1,17 +1,19 @@
 #include "engine/core/SceneObject.h"
 
-#include <algorithm>
-
 #include "engine/core/Debug.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/SceneManager.h"
 
+#include <algorithm>
+
 namespace engine {
 
 ENGINE_REGISTER_TYPE(SceneObject)
 
-SceneObject::SceneObject() { SetName("New Object"); }
+SceneObject::SceneObject() {
+    SetName("New Object");
+}
 
 SceneObject::~SceneObject() = default;
 
@@ -107,7 +109,8 @@ Component* SceneObject::AddComponent(const TypeInfo& type) {
 Component* SceneObject::AttachComponent(std::unique_ptr<Component> component, std::size_t index) {
     Component* c = component.get();
     c->_sceneObject = this;
-    _components.insert(_components.begin() + std::ptrdiff_t(std::min(index, _components.size())), std::move(component));
+    _components.insert(_components.begin() + std::ptrdiff_t(std::min(index, _components.size())),
+                       std::move(component));
     if (index == 0)
         if (auto* transform = dynamic_cast<Transform*>(c)) _transform = transform;
     c->OnAttached();
@@ -132,8 +135,10 @@ void SceneObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     next->_parent = old->_parent;
     next->_children = std::move(old->_children);
     old->_children.clear();
-    for (Transform* child : next->_children) child->_parent = next;
-    if (next->_parent) std::replace(next->_parent->_children.begin(), next->_parent->_children.end(), old, next);
+    for (Transform* child : next->_children)
+        child->_parent = next;
+    if (next->_parent)
+        std::replace(next->_parent->_children.begin(), next->_parent->_children.end(), old, next);
     old->_parent = nullptr;
     std::unique_ptr<Component> oldOwned = std::move(_components[0]);
     _components[0] = std::move(replacement);

@@ -5,14 +5,26 @@
 namespace engine {
 
 namespace {
-ScreenState& S() { return CurrentState().screen; }
+ScreenState& S() {
+    return CurrentState().screen;
+}
 } // namespace
 
-int Screen::Width() { return S().width; }
-int Screen::Height() { return S().height; }
-float Screen::Dpi() { return S().dpi; }
-Rect Screen::SafeArea() { return S().safeAreaSet ? S().safeArea : Rect(0, 0, float(S().width), float(S().height)); }
-int Screen::RefreshRate() { return S().refreshRate; }
+int Screen::Width() {
+    return S().width;
+}
+int Screen::Height() {
+    return S().height;
+}
+float Screen::Dpi() {
+    return S().dpi;
+}
+Rect Screen::SafeArea() {
+    return S().safeAreaSet ? S().safeArea : Rect(0, 0, float(S().width), float(S().height));
+}
+int Screen::RefreshRate() {
+    return S().refreshRate;
+}
 void Screen::SetResolution(int width, int height) {
     S().width = width;
     S().height = height;
@@ -22,7 +34,11 @@ void Screen::SetSafeArea(const Rect& area) {
     S().safeArea = area;
     S().safeAreaSet = true;
 }
-void Screen::SetDpi(float dpi) { S().dpi = dpi; }
-void Screen::SetRefreshRate(int hz) { S().refreshRate = hz; }
+void Screen::SetDpi(float dpi) {
+    S().dpi = dpi;
+}
+void Screen::SetRefreshRate(int hz) {
+    S().refreshRate = hz;
+}
 
 } // namespace engine

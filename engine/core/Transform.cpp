@@ -1,7 +1,5 @@
 #include "engine/core/Transform.h"
 
-#include <algorithm>
-
 #include "engine/core/Codec.h"
 #include "engine/core/CoreAccess.h"
 #include "engine/core/Debug.h"
@@ -10,6 +8,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Mathf.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -21,16 +21,24 @@ void Transform::DeclareFields(FieldSet<Transform>& fields) {
         .Add("localScale", &Transform::_localScale);
 }
 
-void Transform::SetLocalPosition(const Vector3& value) { _localPosition = value; }
-void Transform::SetLocalRotation(const Quaternion& value) { _localRotation = value.Normalized(); }
-void Transform::SetLocalScale(const Vector3& value) { _localScale = value; }
+void Transform::SetLocalPosition(const Vector3& value) {
+    _localPosition = value;
+}
+void Transform::SetLocalRotation(const Quaternion& value) {
+    _localRotation = value.Normalized();
+}
+void Transform::SetLocalScale(const Vector3& value) {
+    _localScale = value;
+}
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
     Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
     return _parent ? _parent->LocalToWorldMatrix() * local : local;
 }
 
-Matrix4x4 Transform::WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+Matrix4x4 Transform::WorldToLocalMatrix() const {
+    return LocalToWorldMatrix().Inverse();
+}
 
 Vector3 Transform::Position() const {
     return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
@@ -68,7 +76,9 @@ Vector3 Transform::TransformPoint(const Vector3& point) const {
 Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
     return WorldToLocalMatrix().MultiplyPoint3x4(point);
 }
-Vector3 Transform::TransformDirection(const Vector3& direction) const { return Rotation() * direction; }
+Vector3 Transform::TransformDirection(const Vector3& direction) const {
+    return Rotation() * direction;
+}
 Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
     return Quaternion::Inverse(Rotation()) * direction;
 }
@@ -112,7 +122,8 @@ void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
 
 Transform* Transform::Root() const {
     const Transform* t = this;
-    while (t->_parent) t = t->_parent;
+    while (t->_parent)
+        t = t->_parent;
     return const_cast<Transform*>(t);
 }
 
@@ -180,12 +191,14 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::SetAsLastSibling() {
-    std::size_t count = _parent ? _parent->_children.size() : (SiblingRoots(this) ? SiblingRoots(this)->size() : 1);
+    std::size_t count =
+        _parent ? _parent->_children.size() : (SiblingRoots(this) ? SiblingRoots(this)->size() : 1);
     SetSiblingIndex(int(count) - 1);
 }
 
 void Transform::DetachChildren() {
-    while (!_children.empty()) _children.back()->SetParent(nullptr, true);
+    while (!_children.empty())
+        _children.back()->SetParent(nullptr, true);
 }
 
 void Transform::CopyPoseFrom(const Transform& other) {
@@ -198,7 +211,9 @@ void Transform::InsertChild(Transform* child, std::size_t index) {
     _children.insert(_children.begin() + std::ptrdiff_t(std::min(index, _children.size())), child);
 }
 
-void Transform::RemoveChild(Transform* child) { std::erase(_children, child); }
+void Transform::RemoveChild(Transform* child) {
+    std::erase(_children, child);
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SceneObject* self = sceneObject();
@@ -214,7 +229,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Debug::LogError("Cannot make an object a child of itself or of one of its descendants.", self);
         return;
     }
-    if (parent && (parent->sceneObject()->_destroying || parent->sceneObject()->IsTemplate() != self->IsTemplate())) {
+    if (parent &&
+        (parent->sceneObject()->_destroying || parent->sceneObject()->IsTemplate() != self->IsTemplate())) {
         Debug::LogError("Cannot set the parent of " + self->Name() + " to " + parent->Name() +
                             ": it is being destroyed or is part of an object template.",
                         self);

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
-
 #include "app/arena/ArenaHost.h"
+
 #include "app/arena/ArenaOptions.h"
 #include "support/EngineTest.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
 
 namespace {
 
@@ -26,8 +26,8 @@ std::string ParseError(const std::vector<std::string>& args) {
 }
 
 TEST(ArenaOptionsTest, ReadsEveryOption) {
-    auto options = Parse({"run", "--content", "c", "--scene", "S", "--frames", "12", "--seconds", "2.5", "--fps",
-                          "30", "--data-dir", "d", "--seed", "7"});
+    auto options = Parse({"run", "--content", "c", "--scene", "S", "--frames", "12", "--seconds", "2.5",
+                          "--fps", "30", "--data-dir", "d", "--seed", "7"});
     EXPECT_EQ(options.command, ArenaOptions::Command::Run);
     EXPECT_EQ(options.contentDir, "c");
     EXPECT_EQ(options.scene, "S");
@@ -91,10 +91,13 @@ TEST_F(ArenaHostTest, StopsAtTheFrameLimit) {
 
 TEST_F(ArenaHostTest, BadContentIsOneErrorAndAFailure) {
     std::filesystem::create_directories(content.Path() / "Scenes");
-    std::ofstream(content.Path() / "Scenes" / "Demo.json") << R"({"scene": {"objects": [{"components": [{"type": "Nope"}]}]}})";
+    std::ofstream(content.Path() / "Scenes" / "Demo.json")
+        << R"({"scene": {"objects": [{"components": [{"type": "Nope"}]}]}})";
     EXPECT_EQ(Run({"--content", content.Path().string()}), 1);
-    EXPECT_NE(log.str().find("arena: error: content/Scenes/Demo.json: scene.objects[0].components[0].type: unknown type"),
-              std::string::npos)
+    EXPECT_NE(
+        log.str().find(
+            "arena: error: content/Scenes/Demo.json: scene.objects[0].components[0].type: unknown type"),
+        std::string::npos)
         << log.str();
     EXPECT_EQ(Run({"--content", content.Path().string(), "--scene", "Missing"}), 1);
     EXPECT_NE(log.str().find("Scene \"Missing\" cannot be loaded"), std::string::npos) << log.str();

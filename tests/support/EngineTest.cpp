@@ -1,12 +1,12 @@
 #include "support/EngineTest.h"
 
+#include "engine/core/Application.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <random>
 #include <unistd.h>
-
-#include "engine/core/Application.h"
 
 namespace testing_support {
 
@@ -18,7 +18,9 @@ std::filesystem::path UniqueTempPath(const char* prefix) {
 }
 } // namespace
 
-TempDir::TempDir() : _path(UniqueTempPath("arena-test")) { std::filesystem::create_directories(_path); }
+TempDir::TempDir() : _path(UniqueTempPath("arena-test")) {
+    std::filesystem::create_directories(_path);
+}
 
 TempDir::~TempDir() {
     std::error_code ec;
@@ -39,7 +41,9 @@ void EngineTest::Start() {
     Configure(settings);
     engine = std::make_unique<engine::Engine>(settings);
     engine::Application::LogMessageReceived().Subscribe(
-        [this](const std::string& text, const std::string&, engine::LogType type) { logs.push_back({type, text}); });
+        [this](const std::string& text, const std::string&, engine::LogType type) {
+            logs.push_back({type, text});
+        });
 }
 
 void EngineTest::TearDown() {
@@ -79,13 +83,15 @@ bool EngineTest::Logged(engine::LogType type, std::string_view fragment) const {
 
 std::size_t EngineTest::CountLogs(engine::LogType type) const {
     std::size_t count = 0;
-    for (const auto& entry : logs) count += entry.type == type;
+    for (const auto& entry : logs)
+        count += entry.type == type;
     return count;
 }
 
 std::string EngineTest::AllLogs() const {
     std::string all;
-    for (const auto& entry : logs) all += std::string(engine::LogTypeName(entry.type)) + ": " + entry.text + "\n";
+    for (const auto& entry : logs)
+        all += std::string(engine::LogTypeName(entry.type)) + ": " + entry.text + "\n";
     return all;
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <gtest/gtest.h>
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Debug.h"
-#include "engine/core/Engine.h"
 
 namespace testing_support {
 

@@ -1,18 +1,20 @@
 #include "app/arena/Demo/Mover.h"
 
-#include <cstdio>
-
 #include "engine/core/Codec.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+
+#include <cstdio>
 
 namespace arena {
 
 ENGINE_REGISTER_TYPE(Mover)
 
 void Mover::DeclareFields(engine::FieldSet<Mover>& fields) {
-    fields.Add("_velocity", &Mover::_velocity).Add("_lifetime", &Mover::_lifetime).Add("_marker", &Mover::_marker);
+    fields.Add("_velocity", &Mover::_velocity)
+        .Add("_lifetime", &Mover::_lifetime)
+        .Add("_marker", &Mover::_marker);
 }
 
 void Mover::Start() {

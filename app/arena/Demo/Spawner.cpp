@@ -1,18 +1,20 @@
 #include "app/arena/Demo/Spawner.h"
 
-#include <algorithm>
-
 #include "engine/core/Application.h"
 #include "engine/core/Codec.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+
+#include <algorithm>
 
 namespace arena {
 
 ENGINE_REGISTER_TYPE(Spawner)
 
 void Spawner::DeclareFields(engine::FieldSet<Spawner>& fields) {
-    fields.Add("_template", &Spawner::_template).Add("_interval", &Spawner::_interval).Add("_count", &Spawner::_count);
+    fields.Add("_template", &Spawner::_template)
+        .Add("_interval", &Spawner::_interval)
+        .Add("_count", &Spawner::_count);
 }
 
 void Spawner::Start() {

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include "TestComponents.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "support/EngineTest.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 using core_test::Recorder;
@@ -54,7 +54,8 @@ TEST_F(ContentTest, ScenesBuildObjectsComponentsAndReferences) {
     Transform* kid = root->transform()->GetChild(0);
     EXPECT_EQ(r->_child.Get(), kid);
     EXPECT_EQ(r->_other.Get(), scene->GetRootObjects()[1]);
-    EXPECT_EQ(r->_peer.Get(), kid->sceneObject()->GetComponent<Recorder>()) << "an object id names its component";
+    EXPECT_EQ(r->_peer.Get(), kid->sceneObject()->GetComponent<Recorder>())
+        << "an object id names its component";
     EXPECT_FLOAT_EQ(r->_speed, 2.5f);
     EXPECT_EQ(r->_count, 7);
     ASSERT_EQ(r->_points.size(), 3u);
@@ -85,7 +86,8 @@ TEST_F(ContentTest, BadContentGivesOneClearErrorNamingTheFileAndField) {
         {R"({"scene": {"objects": [{"id": "a"}, {"id": "a"}]}})", "objects[1].id: the id is used twice"},
         {R"({"scene": {"objects": [{"components": [{"type": "Recorder", "fields": {"_count": 1.5}}]}]}})",
          "_count: expected an integer"},
-        {R"({"scene": {"objects": [{"components": [{"type": "Transform"}]}]}})", "belongs under \"transform\""},
+        {R"({"scene": {"objects": [{"components": [{"type": "Transform"}]}]}})",
+         "belongs under \"transform\""},
         {R"({"template": {}})", "a scene file holds"},
     };
     for (const auto& c : cases) {
@@ -109,7 +111,8 @@ TEST_F(ContentTest, AMissingSceneIsAClearError) {
 
 TEST_F(ContentTest, ResourcePathsStayInsideTheContentFolder) {
     WriteContent("Texts/Note.txt", "hello");
-    for (const char* path : {"../x", "/etc/passwd", "Texts/../../x", "Texts\\Note", "C:/x", "", "Texts//Note"}) {
+    for (const char* path :
+         {"../x", "/etc/passwd", "Texts/../../x", "Texts\\Note", "C:/x", "", "Texts//Note"}) {
         EXPECT_EQ(Resources::Load<TextAsset>(path), nullptr) << path;
     }
     EXPECT_TRUE(Logged(LogType::Error, "escapes the content folder"));
@@ -194,7 +197,8 @@ TEST_F(ContentTest, AsynchronousLoadsFinishOnTheNextFrame) {
 TEST_F(ContentTest, DataAssetsReferToEachOtherAndToThemselves) {
     WriteContent("Data/Warm.json", R"({"asset": {"type": "Palette", "fields": {
         "_colors": [[1, 0, 0], "#00FF0080"], "_next": "@Data/Cold"}}})");
-    WriteContent("Data/Cold.json", R"({"asset": {"type": "Palette", "name": "Icy", "fields": {"_next": "@Data/Warm"}}})");
+    WriteContent("Data/Cold.json",
+                 R"({"asset": {"type": "Palette", "name": "Icy", "fields": {"_next": "@Data/Warm"}}})");
     auto* warm = Resources::Load<core_test::Palette>("Data/Warm");
     ASSERT_NE(warm, nullptr);
     EXPECT_EQ(warm->Name(), "Warm");

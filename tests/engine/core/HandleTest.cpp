@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <unordered_set>
-
 #include "TestComponents.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "support/EngineTest.h"
+
+#include <gtest/gtest.h>
+#include <unordered_set>
 
 using namespace engine;
 

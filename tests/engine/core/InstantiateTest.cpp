@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include "TestComponents.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "support/EngineTest.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 using core_test::Calls;
@@ -71,7 +71,8 @@ TEST_F(InstantiateTest, PlacementForms) {
     auto* world = Object::Instantiate(original, parent->transform(), true);
     EXPECT_EQ(world->transform()->Position(), Vector3(1, 2, 3));
 
-    auto* posed = Object::Instantiate(original, Vector3(0, 5, 0), Quaternion::Identity(), parent->transform());
+    auto* posed =
+        Object::Instantiate(original, Vector3(0, 5, 0), Quaternion::Identity(), parent->transform());
     EXPECT_EQ(posed->transform()->Position(), Vector3(0, 5, 0));
     EXPECT_EQ(posed->transform()->Parent(), parent->transform());
 }

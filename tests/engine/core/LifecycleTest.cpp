@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include "TestComponents.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "support/EngineTest.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 using core_test::Calls;
@@ -104,8 +104,8 @@ TEST_F(LifecycleTest, DeferredDestructionHappensAtTheEndOfTheFrame) {
         if (hook == "Update") Object::Destroy(self.sceneObject());
     };
     Step();
-    EXPECT_EQ(Calls(),
-              (std::vector<std::string>{"A.FixedUpdate", "A.Update", "A.LateUpdate", "A.OnDisable", "A.OnDestroy"}))
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"A.FixedUpdate", "A.Update", "A.LateUpdate", "A.OnDisable",
+                                                 "A.OnDestroy"}))
         << "still updated in the frame it was destroyed, gone at its end";
     EXPECT_FALSE(handle);
 }
@@ -125,8 +125,9 @@ TEST_F(LifecycleTest, DestroyingOwnObjectInsideAHookIsSafe) {
         }
     };
     Step();
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"A.FixedUpdate", "Child.FixedUpdate", "A.Update", "A.OnDisable",
-                                                 "Child.OnDisable", "A.OnDestroy", "Child.OnDestroy"}))
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"A.FixedUpdate", "Child.FixedUpdate", "A.Update", "A.OnDisable",
+                                        "Child.OnDisable", "A.OnDestroy", "Child.OnDestroy"}))
         << "the child was due to update after A, but A's destruction took it first";
     Step();
 }

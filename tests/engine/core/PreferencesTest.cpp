@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "engine/core/Preferences.h"
+
+#include "support/EngineTest.h"
 
 #include <fstream>
-
-#include "engine/core/Preferences.h"
-#include "support/EngineTest.h"
+#include <gtest/gtest.h>
 
 using namespace engine;
 

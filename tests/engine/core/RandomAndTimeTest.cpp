@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/Exceptions.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "support/EngineTest.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -14,9 +14,11 @@ class RandomTest : public testing_support::EngineTest {};
 TEST_F(RandomTest, SeededRunsRepeatAndRangesHoldTheirBounds) {
     Random::InitState(42);
     std::vector<float> first;
-    for (int i = 0; i < 5; ++i) first.push_back(Random::Value());
+    for (int i = 0; i < 5; ++i)
+        first.push_back(Random::Value());
     Random::InitState(42);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(Random::Value(), first[std::size_t(i)]);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Random::Value(), first[std::size_t(i)]);
 
     bool sawMin = false;
     for (int i = 0; i < 2000; ++i) {

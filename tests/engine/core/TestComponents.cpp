@@ -28,7 +28,9 @@ void Palette::DeclareFields(engine::FieldSet<Palette>& fields) {
     fields.Add("_colors", &Palette::_colors).Add("_next", &Palette::_next);
 }
 
-void Marker::DeclareFields(engine::FieldSet<Marker>& fields) { fields.Add("_value", &Marker::_value); }
+void Marker::DeclareFields(engine::FieldSet<Marker>& fields) {
+    fields.Add("_value", &Marker::_value);
+}
 
 void Recorder::Note(const std::string& hook) {
     Calls().push_back(label + "." + hook);

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include "TestComponents.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Mathf.h"
 #include "support/EngineTest.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -122,7 +122,8 @@ TEST_F(TransformTest, ComponentSearchesFollowTheTree) {
     EXPECT_EQ(mid->GetComponentInChildren<core_test::Marker>(), nullptr);
     EXPECT_EQ(mid->GetComponentInChildren<core_test::Marker>(true), deep);
     EXPECT_EQ(root->GetComponentsInChildren<core_test::Marker>().size(), 1u);
-    EXPECT_EQ(leaf->GetComponentInParent<core_test::Marker>(), top) << "the inactive leaf and mid are skipped";
+    EXPECT_EQ(leaf->GetComponentInParent<core_test::Marker>(), top)
+        << "the inactive leaf and mid are skipped";
     EXPECT_EQ(leaf->GetComponentInParent<core_test::Marker>(true), deep);
     EXPECT_EQ(Object::FindFirstObjectByType<core_test::Marker>(), top);
     EXPECT_EQ(Object::FindObjectsByType<core_test::Marker>(true).size(), 2u);
