@@ -257,8 +257,7 @@ std::string Custom(DecimalDigits d, std::string_view format, const NumberFormatI
     return out;
 }
 
-std::string FormatDigits(const DecimalDigits& exact, const StandardFormat& f, const CultureInfo& culture) {
-    const NumberFormatInfo& info = culture.NumberFormat();
+std::string FormatDigits(const DecimalDigits& exact, const StandardFormat& f, const NumberFormatInfo& info) {
     switch (f.letter) {
     case 'N':
     case 'n':
@@ -274,8 +273,7 @@ std::string FormatDigits(const DecimalDigits& exact, const StandardFormat& f, co
     }
 }
 
-std::string FormatReal(double value, bool isFloat, std::string_view format, const CultureInfo& culture) {
-    const NumberFormatInfo& info = culture.NumberFormat();
+std::string FormatReal(double value, bool isFloat, std::string_view format, const NumberFormatInfo& info) {
     if (std::isnan(value)) return info.nanSymbol;
     if (std::isinf(value)) return value > 0 ? info.positiveInfinitySymbol : info.negativeInfinitySymbol;
     auto exact = [&] {
@@ -301,23 +299,22 @@ std::string FormatReal(double value, bool isFloat, std::string_view format, cons
         return General(std::move(d), isFloat ? 9 : 15, info);
     }
     default:
-        return FormatDigits(exact(), f, culture);
+        return FormatDigits(exact(), f, info);
     }
 }
 
 } // namespace
 
-std::string NumberFormat::Format(double value, std::string_view format, const CultureInfo& culture) {
-    return FormatReal(value, false, format, culture);
+std::string NumberFormat::Format(double value, std::string_view format, const NumberFormatInfo& info) {
+    return FormatReal(value, false, format, info);
 }
 
-std::string NumberFormat::Format(float value, std::string_view format, const CultureInfo& culture) {
-    return FormatReal(value, true, format, culture);
+std::string NumberFormat::Format(float value, std::string_view format, const NumberFormatInfo& info) {
+    return FormatReal(value, true, format, info);
 }
 
 std::string NumberFormat::FormatInteger(bool negative, std::uint64_t magnitude, std::uint64_t bits,
-                                        std::string_view format, const CultureInfo& culture) {
-    const NumberFormatInfo& info = culture.NumberFormat();
+                                        std::string_view format, const NumberFormatInfo& info) {
     DecimalDigits d = DecimalDigits::FromInteger(negative, magnitude);
     StandardFormat f;
     if (!ParseStandard(format, f)) return Custom(std::move(d), format, info);
@@ -346,7 +343,7 @@ std::string NumberFormat::FormatInteger(bool negative, std::uint64_t magnitude, 
         return digits;
     }
     default:
-        return FormatDigits(d, f, culture);
+        return FormatDigits(d, f, info);
     }
 }
 

@@ -31,20 +31,32 @@ public:
     requires(!std::same_as<T, bool>) static std::string
         Format(T value, std::string_view format = {},
                const CultureInfo& culture = CultureInfo::CurrentCulture()) {
+        return Format(value, format, culture.NumberFormat());
+    }
+    template <std::integral T>
+    requires(!std::same_as<T, bool>) static std::string
+        Format(T value, std::string_view format, const NumberFormatInfo& info) {
         const bool negative = value < 0;
         std::uint64_t magnitude = negative ? std::uint64_t(0) - std::uint64_t(value) : std::uint64_t(value);
         std::uint64_t bits = std::uint64_t(value);
         if constexpr (sizeof(T) < 8) bits &= (std::uint64_t(1) << (8 * sizeof(T))) - 1;
-        return FormatInteger(negative, magnitude, bits, format, culture);
+        return FormatInteger(negative, magnitude, bits, format, info);
     }
     static std::string Format(double value, std::string_view format = {},
-                              const CultureInfo& culture = CultureInfo::CurrentCulture());
+                              const CultureInfo& culture = CultureInfo::CurrentCulture()) {
+        return Format(value, format, culture.NumberFormat());
+    }
     static std::string Format(float value, std::string_view format = {},
-                              const CultureInfo& culture = CultureInfo::CurrentCulture());
+                              const CultureInfo& culture = CultureInfo::CurrentCulture()) {
+        return Format(value, format, culture.NumberFormat());
+    }
+    // With signs of one's own (a culture's with another group separator, say).
+    static std::string Format(double value, std::string_view format, const NumberFormatInfo& info);
+    static std::string Format(float value, std::string_view format, const NumberFormatInfo& info);
 
 private:
     static std::string FormatInteger(bool negative, std::uint64_t magnitude, std::uint64_t bits,
-                                     std::string_view format, const CultureInfo& culture);
+                                     std::string_view format, const NumberFormatInfo& info);
 };
 
 } // namespace engine
