@@ -21,18 +21,19 @@ RoutineScheduler* g_scheduler = nullptr;
 
 RoutineScheduler::RoutineScheduler(Engine& engine) : _engine(engine) {
     g_scheduler = this;
-    _systems.push_back(engine.AddSystem(FramePhase::FixedUpdate, 0, [this] { RunPhase(RoutinePhase::FixedUpdate); }));
+    _systems.push_back(
+        engine.AddSystem(FramePhase::FixedUpdate, 0, [this] { RunPhase(RoutinePhase::FixedUpdate); }));
     _systems.push_back(engine.AddSystem(FramePhase::Update, 0, [this] { RunPhase(RoutinePhase::Update); }));
     _systems.push_back(
         engine.AddSystem(FramePhase::Update, 1, [this] { RunPhase(RoutinePhase::RealtimeUpdate); }));
-    _systems.push_back(engine.AddSystem(FramePhase::LateUpdate, 0, [this] { RunPhase(RoutinePhase::LateUpdate); }));
+    _systems.push_back(
+        engine.AddSystem(FramePhase::LateUpdate, 0, [this] { RunPhase(RoutinePhase::LateUpdate); }));
     _systems.push_back(engine.AddSystem(FramePhase::EndOfFrame, 0, [this] {
         RunPhase(RoutinePhase::EndOfFrame);
         RunEndOfFrameWaiters();
     }));
-    _deactivatedToken = engine.ObjectDeactivated().Subscribe([this](SceneObject* object) {
-        KillList(object, kBoundLink);
-    });
+    _deactivatedToken =
+        engine.ObjectDeactivated().Subscribe([this](SceneObject* object) { KillList(object, kBoundLink); });
     _destroyingToken = engine.ObjectDestroying().Subscribe([this](Object* object) {
         KillLinked(object);
         _heads[kBoundLink].erase(object);
@@ -62,7 +63,8 @@ RoutineScheduler* RoutineScheduler::Find() noexcept {
 
 // ---- Starting and ending --------------------------------------------------------------------
 
-RoutineHandle RoutineScheduler::Run(Routine routine, RoutinePhase phase, SceneObject* bound, Behaviour* owner) {
+RoutineHandle RoutineScheduler::Run(Routine routine, RoutinePhase phase, SceneObject* bound,
+                                    Behaviour* owner) {
     if (!routine) return {};
     if (bound && (!IsAlive(bound) || !bound->ActiveInHierarchy())) return {};
     std::uint32_t index = AllocateSlot();

@@ -116,8 +116,7 @@ public:
     // AggregateException; one still running raises InvalidOperationException (nothing can wait
     // for it on the one thread).
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    const U& Result() const {
+    requires(!std::is_void_v<U>) const U& Result() const {
         State().RethrowAggregated();
         return _state->Value();
     }

@@ -17,15 +17,9 @@ public:
     Task<T> GetTask() const { return Task<T>(_state); }
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    bool TrySetResult(U value) {
-        return _state->TrySetResult(std::move(value));
-    }
+    requires(!std::is_void_v<U>) bool TrySetResult(U value) { return _state->TrySetResult(std::move(value)); }
     template <class U = T>
-        requires(std::is_void_v<U>)
-    bool TrySetResult() {
-        return _state->TrySetResult();
-    }
+    requires(std::is_void_v<U>) bool TrySetResult() { return _state->TrySetResult(); }
     template <class... A>
     void SetResult(A&&... value) {
         if (!TrySetResult(std::forward<A>(value)...)) ThrowCompleted();
@@ -42,8 +36,9 @@ public:
 
 private:
     [[noreturn]] static void ThrowCompleted() {
-        throw InvalidOperationException("An attempt was made to transition a task to a final state when it had "
-                                        "already completed.");
+        throw InvalidOperationException(
+            "An attempt was made to transition a task to a final state when it had "
+            "already completed.");
     }
 
     std::shared_ptr<detail::TaskState<T>> _state = std::make_shared<detail::TaskState<T>>();

@@ -29,7 +29,8 @@ public:
     void Post(std::function<void()> work);
     // Runs in the next frame's pass.
     void PostNextFrame(std::function<void()> work);
-    void AddDelay(double seconds, std::shared_ptr<detail::TaskState<void>> state, const CancellationToken& token);
+    void AddDelay(double seconds, std::shared_ptr<detail::TaskState<void>> state,
+                  const CancellationToken& token);
 
     // Task coroutine frames register themselves so that the module can free those left
     // suspended at shutdown.

@@ -40,7 +40,8 @@ void TaskStateBase::FinishCompletion(TaskStatus status) {
     _continuations.clear();
     if (TaskScheduler* scheduler = TaskScheduler::Find())
         for (auto& continuation : continuations)
-            scheduler->Post([self = shared_from_this(), continuation = std::move(continuation)] { continuation(); });
+            scheduler->Post(
+                [self = shared_from_this(), continuation = std::move(continuation)] { continuation(); });
 }
 
 void TaskStateBase::OnCompleted(std::function<void()> continuation) {

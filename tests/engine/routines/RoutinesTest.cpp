@@ -1,7 +1,8 @@
+#include "engine/routines/Routines.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/routines/Routines.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -110,8 +111,8 @@ TEST_F(RoutinesTest, PhasesRunInFrameOrder) {
     Routines::Run(Trace("Fixed", 2), RoutinePhase::FixedUpdate);
     trace.clear();
     Step(1, 0.02f);
-    EXPECT_EQ(trace, (std::vector<std::string>{"Fixed", "Update hook", "Update", "Realtime", "LateUpdate hook",
-                                               "Late", "EndOfFrame"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"Fixed", "Update hook", "Update", "Realtime",
+                                               "LateUpdate hook", "Late", "EndOfFrame"}));
 }
 
 TEST_F(RoutinesTest, RoutinesOfAPhaseRunInStartOrder) {
@@ -148,10 +149,18 @@ TEST_F(RoutinesTest, BoundRoutinesEndWhenTheirObjectIsDeactivatedOrDestroyed) {
         int steps = 0;
         RoutineHandle handle = Routines::Run(Counter(steps, Routines::NextFrame()), child);
         switch (end) {
-        case End::DeactivateSelf: child->SetActive(false); break;
-        case End::DeactivateParent: parent->SetActive(false); break;
-        case End::Destroy: Object::Destroy(child); break;
-        case End::DestroyImmediate: Object::DestroyImmediate(parent.Get()); break;
+        case End::DeactivateSelf:
+            child->SetActive(false);
+            break;
+        case End::DeactivateParent:
+            parent->SetActive(false);
+            break;
+        case End::Destroy:
+            Object::Destroy(child);
+            break;
+        case End::DestroyImmediate:
+            Object::DestroyImmediate(parent.Get());
+            break;
         }
         Step(3);
         EXPECT_FALSE(handle.IsRunning()) << int(end);
@@ -480,7 +489,8 @@ TEST_F(RoutinesTest, StartingAComponentRoutineOnAnInactiveObjectLogsAndStartsNot
     int steps = 0;
     EXPECT_FALSE(worker->StartRoutine(Counter(steps, 0)).IsRunning());
     EXPECT_EQ(steps, 0);
-    EXPECT_TRUE(Logged(LogType::Error, "Routine couldn't be started because the scene object 'Sleeping' is inactive!"));
+    EXPECT_TRUE(Logged(LogType::Error,
+                       "Routine couldn't be started because the scene object 'Sleeping' is inactive!"));
 }
 
 } // namespace routines_test

@@ -1,6 +1,7 @@
+#include "engine/routines/Task.h"
+
 #include "engine/core/Time.h"
 #include "engine/routines/CancellationToken.h"
-#include "engine/routines/Task.h"
 #include "engine/routines/TaskCompletionSource.h"
 #include "engine/routines/Tasks.h"
 #include "support/EngineTest.h"
