@@ -29,9 +29,10 @@ void WarnAboutTimeScale(const engine::Animator* animator) {
                                     "timescale is more than 0",
                                 animator);
     else if (std::fabs(scale - 1.f) > 0.01f)
-        engine::Debug::LogWarning("Animator on '" + name +
-                                  "' doesn't update in unscaled time and here the timescale is different from 1, "
-                                  "waited time will be wrong");
+        engine::Debug::LogWarning(
+            "Animator on '" + name +
+            "' doesn't update in unscaled time and here the timescale is different from 1, "
+            "waited time will be wrong");
 }
 
 int LengthInMilliseconds(engine::Animator* animator, int layerIndex) {
@@ -47,11 +48,13 @@ engine::Task<void> AnimatorExtender::WaitForStateEndAsync(engine::Animator* anim
     // Two frames, so that the animator has taken up what was just asked of it.
     co_await engine::Tasks::Yield();
     co_await engine::Tasks::Yield();
-    if (engine::Animator* live = target.Get()) co_await engine::Tasks::Delay(LengthInMilliseconds(live, layerIndex));
+    if (engine::Animator* live = target.Get())
+        co_await engine::Tasks::Delay(LengthInMilliseconds(live, layerIndex));
 }
 
 engine::Task<void> AnimatorExtender::WaitForStateEndAsync(engine::Animator* animator,
-                                                          engine::CancellationToken cancellationToken, int layerIndex) {
+                                                          engine::CancellationToken cancellationToken,
+                                                          int layerIndex) {
     engine::Ref<engine::Animator> target(animator);
     WarnAboutTimeScale(animator);
     if (!cancellationToken.IsCancellationRequested()) co_await engine::Tasks::Yield();

@@ -21,7 +21,8 @@ public:
     // scaled (the wait is then wrong) or stopped (the state then never ends).
     static engine::Task<void> WaitForStateEndAsync(engine::Animator* animator, int layerIndex = 0);
     // As above; a cancelled token skips the frames still to wait and ends the wait as cancelled.
-    static engine::Task<void> WaitForStateEndAsync(engine::Animator* animator, engine::CancellationToken cancellationToken,
+    static engine::Task<void> WaitForStateEndAsync(engine::Animator* animator,
+                                                   engine::CancellationToken cancellationToken,
                                                    int layerIndex = 0);
 
     // Whether one of the animator's parameters has the name hash `id`.

@@ -1,3 +1,5 @@
+#include "orvane/Extenders/AnimatorExtender.h"
+
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -5,7 +7,6 @@
 #include "engine/core/StringHash.h"
 #include "engine/core/Time.h"
 #include "engine/routines/CancellationToken.h"
-#include "orvane/Extenders/AnimatorExtender.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -70,8 +71,9 @@ TEST_F(AnimatorExtenderTest, TimeScaleWarningsAndCancellation) {
     Time::SetTimeScale(0.f);
     CancellationTokenSource source;
     auto cancelled = AnimatorExtender::WaitForStateEndAsync(animator, source.Token());
-    EXPECT_TRUE(Logged(LogType::Error, "Animator on 'Knight' doesn't update in unscaled time, waited time will be "
-                                       "infinite until timescale is more than 0"));
+    EXPECT_TRUE(Logged(LogType::Error,
+                       "Animator on 'Knight' doesn't update in unscaled time, waited time will be "
+                       "infinite until timescale is more than 0"));
     Step(3, 0.05f);
     source.Cancel();
     Step(1, 0.05f);
