@@ -73,6 +73,22 @@ void Debug::LogException(std::exception_ptr exception, const Object* context) {
     }
 }
 
+void Debug::DrawLine(const Vector3& start, const Vector3& end, const Color& color, float duration,
+                     bool depthTest) {
+    auto& lines = CurrentState().application.debugLines;
+    const double now = CurrentState().time.realtime;
+    // Lines past their time go as new ones come, so a line drawn every frame does not pile up.
+    std::erase_if(lines, [now](const DebugLine& l) { return now > l.drawnAt + l.duration; });
+    lines.push_back({start, end, color, duration, depthTest, now});
+}
+
+const std::vector<DebugLine>& Debug::DrawnLines() {
+    auto& lines = CurrentState().application.debugLines;
+    const double now = CurrentState().time.realtime;
+    std::erase_if(lines, [now](const DebugLine& l) { return now > l.drawnAt + l.duration; });
+    return lines;
+}
+
 bool Debug::IsDebugBuild() {
     Engine* engine = Engine::TryCurrent();
     return engine && engine->Settings().developmentBuild;
