@@ -15,6 +15,8 @@ public:
     static engine::Vector3 Z(const engine::Vector3& v, float z) { return {v.x, v.y, z}; }
     // (v.x, v.z): the vector's footprint on the horizontal plane.
     static engine::Vector2 ToVector2XZ(const engine::Vector3& v) { return {v.x, v.z}; }
+    // Each component to a multiple of `precision`, half to even.
+    static engine::Vector3 Round(const engine::Vector3& v, float precision = 1.0f);
     static void Deconstruct(const engine::Vector3& v, float& x, float& y, float& z) {
         x = v.x;
         y = v.y;

@@ -108,6 +108,26 @@ engine::Json FileUtils::ReadJson(const fs::path& path) {
     }
 }
 
+std::string FileUtils::ToCSVLineString(const std::vector<std::optional<std::string>>& fields) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) line += ',';
+        if (!fields[i]) continue;
+        const std::string& text = *fields[i];
+        if (text.find_first_of(",\"\r\n") == std::string::npos) {
+            line += text;
+            continue;
+        }
+        line += '"';
+        for (char c : text) {
+            if (c == '"') line += '"';
+            line += c;
+        }
+        line += '"';
+    }
+    return line;
+}
+
 std::vector<std::string> FileUtils::Load(const fs::path& path) {
     const std::string text = ReadText(path);
     std::vector<std::string> lines;

@@ -2,10 +2,12 @@
 
 #include "engine/core/Codec.h"
 #include "engine/core/Exceptions.h"
+#include "orvane/Utils/ObjectText.h"
 #include "orvane/Utils/ObjectUtils.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,15 @@ namespace orvane {
 class FileUtils {
 public:
     FileUtils() = default;
+
+    // The values' texts joined by ",": numbers in the current culture, a missing value as an
+    // empty field. A text holding a comma, a double quote or a line break is quoted (its quotes
+    // doubled), so the line always splits back into the same fields.
+    template <class... Values>
+    static std::string ToCSVLineString(const Values&... values) {
+        return ToCSVLineString(std::vector<std::optional<std::string>>{ObjectText::Of(values)...});
+    }
+    static std::string ToCSVLineString(const std::vector<std::optional<std::string>>& fields);
 
     // Every line of a text file: line breaks "\r\n", "\n" or "\r"; UTF-8 unless a byte-order
     // mark says UTF-16 or UTF-32 (the mark is not part of the text).
