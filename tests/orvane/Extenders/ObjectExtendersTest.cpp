@@ -25,17 +25,17 @@ std::vector<std::string>& Log() {
     return log;
 }
 
-class Tagged : public Behaviour {
-    ENGINE_OBJECT(Tagged, Behaviour)
+class ExtenderProbe : public Behaviour {
+    ENGINE_OBJECT(ExtenderProbe, Behaviour)
 public:
-    Tagged() = default;
+    ExtenderProbe() = default;
     std::string note;
 
 protected:
     void Awake() override { Log().push_back("Awake " + sceneObject()->Name() + " " + note); }
     void OnEnable() override { Log().push_back("OnEnable " + sceneObject()->Name()); }
 };
-ENGINE_REGISTER_TYPE(Tagged)
+ENGINE_REGISTER_TYPE(ExtenderProbe)
 
 class ObjectExtendersTest : public testing_support::EngineTest {
 protected:
@@ -77,53 +77,58 @@ TEST_F(ObjectExtendersTest, PathsAndChildTests) {
 
 TEST_F(ObjectExtendersTest, LookupsByObjectName) {
     SceneObject* root = Make("Root");
-    auto* own = root->AddComponent<Tagged>();
+    auto* own = root->AddComponent<ExtenderProbe>();
     SceneObject* a = Make("Item", root);
-    a->AddComponent<Tagged>();
+    a->AddComponent<ExtenderProbe>();
     SceneObject* hidden = Make("Item", root);
-    hidden->AddComponent<Tagged>();
+    hidden->AddComponent<ExtenderProbe>();
     hidden->SetActive(false);
     SceneObject* b = Make("ItemLong", a);
-    b->AddComponent<Tagged>();
+    b->AddComponent<ExtenderProbe>();
     SceneObject* plain = Make("Plain", root);
     (void)plain;
 
-    EXPECT_EQ(ComponentExtender::GetComponentInChildrenByName<Tagged>(own, "Item"),
-              a->GetComponent<Tagged>());
-    EXPECT_EQ(ComponentExtender::GetComponentInChildrenByName<Tagged>(own, "item"), nullptr) << "ordinal";
-    EXPECT_EQ(ComponentExtender::GetComponentsInChildrenByName<Tagged>(own, "Item").size(), 1u);
-    EXPECT_EQ(ComponentExtender::GetComponentsInChildrenByName<Tagged>(own, "Item", true).size(), 2u);
-    EXPECT_EQ(ComponentExtender::GetComponentsInChildrenByNameStartsWith<Tagged>(own, "Item").size(), 2u);
-    EXPECT_EQ(ComponentExtender::GetComponentInParent<Tagged>(b->transform()), b->GetComponent<Tagged>());
-    EXPECT_EQ(ComponentExtender::GetComponentInParent<Tagged>(plain->transform()), own);
+    EXPECT_EQ(ComponentExtender::GetComponentInChildrenByName<ExtenderProbe>(own, "Item"),
+              a->GetComponent<ExtenderProbe>());
+    EXPECT_EQ(ComponentExtender::GetComponentInChildrenByName<ExtenderProbe>(own, "item"), nullptr)
+        << "ordinal";
+    EXPECT_EQ(ComponentExtender::GetComponentsInChildrenByName<ExtenderProbe>(own, "Item").size(), 1u);
+    EXPECT_EQ(ComponentExtender::GetComponentsInChildrenByName<ExtenderProbe>(own, "Item", true).size(), 2u);
+    EXPECT_EQ(ComponentExtender::GetComponentsInChildrenByNameStartsWith<ExtenderProbe>(own, "Item").size(),
+              2u);
+    EXPECT_EQ(ComponentExtender::GetComponentInParent<ExtenderProbe>(b->transform()),
+              b->GetComponent<ExtenderProbe>());
+    EXPECT_EQ(ComponentExtender::GetComponentInParent<ExtenderProbe>(plain->transform()), own);
 
-    std::vector<Tagged*> results{own};
+    std::vector<ExtenderProbe*> results{own};
     ComponentExtender::GetComponentsInFirstChildrenOnly(own, results);
-    EXPECT_EQ(results, (std::vector<Tagged*>{own, a->GetComponent<Tagged>(), hidden->GetComponent<Tagged>()}))
+    EXPECT_EQ(results, (std::vector<ExtenderProbe*>{own, a->GetComponent<ExtenderProbe>(),
+                                                    hidden->GetComponent<ExtenderProbe>()}))
         << "direct children only, appended";
 }
 
 TEST_F(ObjectExtendersTest, InactiveClonesLeaveTheOriginalAsItWas) {
     SceneObject* active = Make("Active");
-    auto* tagged = active->AddComponent<Tagged>();
+    auto* tagged = active->AddComponent<ExtenderProbe>();
     Log().clear();
-    Tagged* clone = ComponentExtender::InstantiateInactive(tagged);
+    ExtenderProbe* clone = ComponentExtender::InstantiateInactive(tagged);
     ASSERT_NE(clone, tagged);
     EXPECT_FALSE(clone->sceneObject()->ActiveSelf());
     EXPECT_TRUE(active->ActiveSelf());
-    Tagged* placed = ComponentExtender::InstantiateInactive(tagged, Vector3(5, 0, 0), Quaternion::Identity());
+    ExtenderProbe* placed =
+        ComponentExtender::InstantiateInactive(tagged, Vector3(5, 0, 0), Quaternion::Identity());
     EXPECT_EQ(placed->transform()->Position(), Vector3(5, 0, 0));
     EXPECT_FALSE(placed->sceneObject()->ActiveSelf());
 
     SceneObject* inactive = Make("Inactive");
-    auto* sleeping = inactive->AddComponent<Tagged>();
+    auto* sleeping = inactive->AddComponent<ExtenderProbe>();
     inactive->SetActive(false);
     EXPECT_FALSE(ComponentExtender::InstantiateInactive(sleeping)->sceneObject()->ActiveSelf());
     EXPECT_FALSE(inactive->ActiveSelf());
     for (const std::string& line : Log())
         EXPECT_EQ(line.find("(Clone)"), std::string::npos) << "no clone woke: " << line;
 
-    auto* found = SceneObjectExtender::GetOrAddComponent<Tagged>(active);
+    auto* found = SceneObjectExtender::GetOrAddComponent<ExtenderProbe>(active);
     EXPECT_EQ(found, tagged);
     EXPECT_NE(SceneObjectExtender::GetOrAddComponent<BoxCollider>(active), nullptr);
     EXPECT_EQ(active->GetComponents<BoxCollider>().size(), 1u);
@@ -132,10 +137,10 @@ TEST_F(ObjectExtendersTest, InactiveClonesLeaveTheOriginalAsItWas) {
 TEST_F(ObjectExtendersTest, InitialisationRunsBeforeTheCloneWakes) {
     SceneObject* parent = Make("Parent");
     SceneObject* original = Make("Thing");
-    auto* tagged = original->AddComponent<Tagged>();
+    auto* tagged = original->AddComponent<ExtenderProbe>();
     Log().clear();
-    Tagged* clone =
-        ObjectExtender::Instantiate<Tagged>(tagged, parent->transform(), false, [&](Tagged* copy) {
+    ExtenderProbe* clone = ObjectExtender::Instantiate<ExtenderProbe>(
+        tagged, parent->transform(), false, [&](ExtenderProbe* copy) {
             EXPECT_FALSE(copy->sceneObject()->ActiveSelf());
             copy->note = "ready";
             Log().push_back("init");

@@ -31,12 +31,12 @@ struct Profile : orvane::OGuidObject {
     int loads = 0;
 };
 
-class Carrier : public orvane::OGuidBehaviour {
-    ENGINE_OBJECT(Carrier, orvane::OGuidBehaviour)
+class OGuidCarrier : public orvane::OGuidBehaviour {
+    ENGINE_OBJECT(OGuidCarrier, orvane::OGuidBehaviour)
 public:
-    Carrier() = default;
+    OGuidCarrier() = default;
 };
-ENGINE_REGISTER_TYPE(Carrier)
+ENGINE_REGISTER_TYPE(OGuidCarrier)
 
 TEST(GuidTest, AcceptsTheStandardTextForms) {
     Guid reference;
@@ -145,7 +145,7 @@ TEST_F(OGuidTest, SourcesWithoutAnIdentifierNeverShareAProfile) {
 }
 
 TEST_F(OGuidTest, ComponentsTakeTheirIdentifierFromContentAndPathsConvert) {
-    auto* carrier = engine::SceneObject::Create()->AddComponent<Carrier>();
+    auto* carrier = engine::SceneObject::Create()->AddComponent<OGuidCarrier>();
     EXPECT_FALSE(carrier->GetOGuid().IsValid());
     EXPECT_TRUE(carrier->GetOGuid().CheckUniqueness());
     orvane::OPath path = std::string("a/b");

@@ -21,10 +21,10 @@ using Calls = std::vector<std::string>;
 
 namespace trigger_listeners_test {
 
-class Zone : public SafeCompositeTrigger {
-    ENGINE_OBJECT(Zone, orvane::SafeCompositeTrigger)
+class CompositeZone : public SafeCompositeTrigger {
+    ENGINE_OBJECT(CompositeZone, orvane::SafeCompositeTrigger)
 public:
-    Zone() = default;
+    CompositeZone() = default;
     std::function<bool(Collider*)> admit = [](Collider*) { return true; };
     Calls calls;
     Calls* journal = nullptr; // shared by several zones, as "zone: what"
@@ -44,21 +44,21 @@ private:
         if (journal) journal->push_back(Name() + ": " + what);
     }
 };
-ENGINE_REGISTER_TYPE(Zone)
+ENGINE_REGISTER_TYPE(CompositeZone)
 
 class TriggerListenersTest : public testing_support::EngineTest {
 protected:
     void StepFixed(int steps = 1) { Step(steps, Time::FixedDeltaTime()); }
 
     // A zone made of two unit boxes: one on the zone's object at x = 0, one on a child at x = 2.
-    Zone* MakeZone() {
-        SceneObject* root = SceneObject::Create("Zone");
+    CompositeZone* MakeZone() {
+        SceneObject* root = SceneObject::Create("CompositeZone");
         root->AddComponent<BoxCollider>();
         SceneObject* wing = SceneObject::Create("Wing", root->transform());
         wing->transform()->SetLocalPosition({2, 0, 0});
         auto* box = wing->AddComponent<BoxCollider>();
         box->SetSize({3.5f, 1, 1}); // reaches back over x = 0.25 .. 3.75
-        return root->AddComponent<Zone>();
+        return root->AddComponent<CompositeZone>();
     }
     SphereCollider* Ball(const char* name, const Vector3& at, float radius = 0.1f) {
         SceneObject* object = SceneObject::Create(name);
@@ -72,7 +72,7 @@ protected:
 };
 
 TEST_F(TriggerListenersTest, InitialisationGathersTheCollidersAndListensOnTheirObjects) {
-    Zone* zone = MakeZone();
+    CompositeZone* zone = MakeZone();
     ASSERT_EQ(zone->Triggers().size(), 2u);
     for (const auto& trigger : zone->Triggers()) {
         EXPECT_TRUE(trigger->IsTrigger());
@@ -83,7 +83,7 @@ TEST_F(TriggerListenersTest, InitialisationGathersTheCollidersAndListensOnTheirO
 }
 
 TEST_F(TriggerListenersTest, OneEnterAndOneExitAcrossOverlappingColliders) {
-    Zone* zone = MakeZone();
+    CompositeZone* zone = MakeZone();
     SphereCollider* ball = Ball("Ball", {-3, 0, 0});
     StepFixed();
     MoveTo(ball, {0.4f, 0, 0}); // in both boxes
@@ -101,7 +101,7 @@ TEST_F(TriggerListenersTest, OneEnterAndOneExitAcrossOverlappingColliders) {
 }
 
 TEST_F(TriggerListenersTest, DeactivatingAnObjectInsideReportsItsExitForEachAdmittedCollider) {
-    Zone* zone = MakeZone();
+    CompositeZone* zone = MakeZone();
     SphereCollider* ball = Ball("Ball", {-0.3f, 0, 0});
     auto* second = ball->sceneObject()->AddComponent<BoxCollider>();
     second->SetSize({0.2f, 0.2f, 0.2f});
@@ -130,8 +130,8 @@ TEST_F(TriggerListenersTest, DeactivatingAnObjectInsideReportsItsExitForEachAdmi
 
 TEST_F(TriggerListenersTest, ForcedExitsRunFromTheLastCompositeToTheFirst) {
     Calls journal;
-    Zone* first = MakeZone();
-    Zone* second = MakeZone();
+    CompositeZone* first = MakeZone();
+    CompositeZone* second = MakeZone();
     first->sceneObject()->SetName("First");
     second->sceneObject()->SetName("Second");
     first->journal = second->journal = &journal;
@@ -147,7 +147,7 @@ TEST_F(TriggerListenersTest, ForcedExitsRunFromTheLastCompositeToTheFirst) {
 }
 
 TEST_F(TriggerListenersTest, DisablingTheCompositeExitsEverythingInsideAndSwitchesItsCollidersOff) {
-    Zone* zone = MakeZone();
+    CompositeZone* zone = MakeZone();
     SphereCollider* a = Ball("A", {0, 0, 0});
     SphereCollider* b = Ball("B", {3, 0, 0});
     StepFixed();
@@ -170,7 +170,7 @@ TEST_F(TriggerListenersTest, DisablingTheCompositeExitsEverythingInsideAndSwitch
 }
 
 TEST_F(TriggerListenersTest, ARefusedColliderLeavesNoTraceAndIsAskedAgain) {
-    Zone* zone = MakeZone();
+    CompositeZone* zone = MakeZone();
     bool open = false;
     zone->admit = [&](Collider*) { return open; };
     SphereCollider* ball = Ball("Ball", {-3, 0, 0});
