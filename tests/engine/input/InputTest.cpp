@@ -1,6 +1,6 @@
-#include "engine/core/Exceptions.h"
 #include "engine/input/Input.h"
 
+#include "engine/core/Exceptions.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
