@@ -70,6 +70,13 @@ const std::vector<std::string>& Application::OpenedURLs() {
     return A().openedUrls;
 }
 
+const std::string& Application::SystemCopyBuffer() {
+    return A().systemCopyBuffer;
+}
+void Application::SetSystemCopyBuffer(std::string text) {
+    A().systemCopyBuffer = std::move(text);
+}
+
 Event<const std::string&, const std::string&, LogType>& Application::LogMessageReceived() {
     return A().logMessageReceived;
 }

@@ -38,6 +38,10 @@ public:
     static void OpenURL(const std::string& url);
     static const std::vector<std::string>& OpenedURLs();
 
+    // The text of the system clipboard; a headless run keeps its own.
+    static const std::string& SystemCopyBuffer();
+    static void SetSystemCopyBuffer(std::string text);
+
     static Event<const std::string&, const std::string&, LogType>& LogMessageReceived();
     // Raised once when the application quits, after the quit hooks.
     static Event<>& Quitting();

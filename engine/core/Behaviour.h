@@ -4,6 +4,9 @@
 
 namespace engine {
 
+class Routine;
+class RoutineHandle;
+
 // A component with an enabled flag and the lifecycle hooks. The engine calls:
 //   Awake       once, when the object is first active in the hierarchy (even when disabled);
 //   OnEnable    each time it becomes active and enabled; OnDisable when it stops being so;
@@ -19,6 +22,14 @@ public:
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
+
+    // Routines of this component (defined with the scheduler, engine/routines; include
+    // engine/routines/Routines.h to use them). They run in the Update phase and all end when the
+    // component is destroyed or its object deactivated or destroyed; disabling the component does
+    // not stop them. Starting one on an inactive object logs an error and starts nothing.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
 
 protected:
     Behaviour() = default;

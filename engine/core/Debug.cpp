@@ -36,12 +36,14 @@ void Debug::LogMessage(LogType type, std::string_view message, const Object* con
     if (engine->Settings().echoLog) std::fprintf(stderr, "%s: %s\n", LogTypeName(type), text.c_str());
     // A handler that logs again is served, but not without end.
     if (application.logDepth > 8) return;
+    // A listener that throws must not turn a log call into a failure of the code that logged.
     ++application.logDepth;
     try {
         application.logMessageReceived.Invoke(text, std::string(), type);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "A log listener failed: %s\n", e.what());
     } catch (...) {
-        --application.logDepth;
-        throw;
+        std::fprintf(stderr, "A log listener failed\n");
     }
     --application.logDepth;
 }
@@ -71,6 +73,22 @@ void Debug::LogException(std::exception_ptr exception, const Object* context) {
     } catch (...) {
         LogMessage(LogType::Exception, "Exception: an exception of unknown type was thrown", context);
     }
+}
+
+void Debug::DrawLine(const Vector3& start, const Vector3& end, const Color& color, float duration,
+                     bool depthTest) {
+    auto& lines = CurrentState().application.debugLines;
+    const double now = CurrentState().time.realtime;
+    // Lines past their time go as new ones come, so a line drawn every frame does not pile up.
+    std::erase_if(lines, [now](const DebugLine& l) { return now > l.drawnAt + l.duration; });
+    lines.push_back({start, end, color, duration, depthTest, now});
+}
+
+const std::vector<DebugLine>& Debug::DrawnLines() {
+    auto& lines = CurrentState().application.debugLines;
+    const double now = CurrentState().time.realtime;
+    std::erase_if(lines, [now](const DebugLine& l) { return now > l.drawnAt + l.duration; });
+    return lines;
 }
 
 bool Debug::IsDebugBuild() {

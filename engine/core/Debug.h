@@ -1,14 +1,28 @@
 #pragma once
 
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
 class Object;
 
 enum class LogType { Error, Assert, Warning, Log, Exception };
+
+// A debug line: drawn by nothing in a headless engine, kept so that tests can read it.
+struct DebugLine {
+    Vector3 start;
+    Vector3 end;
+    Color color;
+    float duration;
+    bool depthTest;
+    double drawnAt; // real time since start-up
+};
 
 const char* LogTypeName(LogType type);
 
@@ -26,6 +40,12 @@ public:
     static void LogMessage(LogType type, std::string_view message, const Object* context = nullptr);
 
     static bool IsDebugBuild();
+
+    // A line that shows for `duration` seconds of real time (0: one frame).
+    static void DrawLine(const Vector3& start, const Vector3& end, const Color& color = Color::White(),
+                         float duration = 0, bool depthTest = true);
+    // The lines still showing, oldest first.
+    static const std::vector<DebugLine>& DrawnLines();
 };
 
 } // namespace engine

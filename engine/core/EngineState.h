@@ -67,6 +67,8 @@ struct ApplicationState {
     Event<> quitting;
     Event<bool> focusChanged;
     int logDepth = 0;
+    std::vector<DebugLine> debugLines;
+    std::string systemCopyBuffer;
 };
 
 struct ScreenState {

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Ray.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/CollisionShape.h"
+#include "engine/physics/QueryTriggerInteraction.h"
+#include "engine/physics/RaycastHit.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class ITriggerHandler;
+
+// The engine module behind Physics: the colliders taking part (active and enabled), their
+// trigger contacts, and the trigger pass that runs in every fixed step, after the fixed-update
+// hooks and before other fixed-step systems.
+//
+// A trigger pass finds every pair of touching colliders (on different objects, at least one a
+// trigger), compares it with the pairs of the previous pass and then calls the handlers of the
+// objects involved: every enter first, then every stay, then every exit, each group in the
+// order of the colliders' instance ids. Entering before leaving keeps a count of volumes
+// balanced when something passes from one volume into an overlapping one.
+class PhysicsWorld final : public EngineModule {
+public:
+    static constexpr int FixedStepOrder = -100;
+
+    explicit PhysicsWorld(Engine& engine);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    static PhysicsWorld& Current() { return Engine::Current().Module<PhysicsWorld>(); }
+
+    Vector3 gravity{0.0f, -9.81f, 0.0f};
+    bool queriesHitTriggers = true;
+
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask layerMask,
+                 QueryTriggerInteraction triggers) const;
+    std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask layerMask,
+                                       QueryTriggerInteraction triggers) const;
+
+    // The trigger pass; the fixed step runs it. A call from inside a trigger handler does nothing.
+    void UpdateTriggers();
+
+    std::size_t ColliderCount() const { return _colliders.size(); }
+    std::size_t ContactCount() const { return _contacts.size(); }
+
+private:
+    friend class Collider;
+
+    enum class Message { Enter, Stay, Exit };
+    struct Contact {
+        std::uint64_t key;
+        Ref<Collider> a;
+        Ref<Collider> b;
+    };
+    struct Pending {
+        Message message;
+        Ref<Collider> a;
+        Ref<Collider> b;
+        std::uint32_t epochA;
+        std::uint32_t epochB;
+    };
+    struct Entry {
+        Collider* collider;
+        CollisionShape shape;
+        Bounds bounds;
+    };
+
+    void Add(Collider* collider);
+    // Drops the collider and its contacts, without exit calls.
+    void Remove(Collider* collider);
+    bool SeesTriggers(QueryTriggerInteraction triggers) const;
+    void Deliver(const Pending& pending);
+    void Notify(Collider* receiver, Collider* other, Message message);
+
+    Engine& _engine;
+    Engine::SystemId _system;
+    std::vector<Collider*> _colliders;
+    std::vector<Contact> _contacts; // sorted by key
+    // Scratch of the trigger pass, kept to avoid allocating every step.
+    std::vector<Entry> _entries;
+    std::vector<std::size_t> _order;
+    std::vector<Contact> _found;
+    std::vector<Pending> _pending;
+    std::vector<Pending> _stays;
+    std::vector<Pending> _exits;
+    std::vector<ITriggerHandler*> _handlers;
+    bool _updating = false;
+};
+
+} // namespace engine

@@ -1,0 +1,183 @@
+#include "engine/core/Behaviour.h"
+#include "engine/core/Exceptions.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/ITriggerHandler.h"
+#include "engine/physics/SphereCollider.h"
+#include "support/EngineTest.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace trigger_test {
+
+std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+// Writes "Receiver.Enter(Other)" for each call it receives.
+class ContactLog : public Behaviour, public ITriggerHandler {
+    ENGINE_OBJECT(ContactLog, Behaviour)
+public:
+    std::function<void(Collider*)> onEnter;
+
+    void OnTriggerEnter(Collider* other) override {
+        Note("Enter", other);
+        if (onEnter) onEnter(other);
+    }
+    void OnTriggerStay(Collider* other) override { Note("Stay", other); }
+    void OnTriggerExit(Collider* other) override { Note("Exit", other); }
+
+private:
+    void Note(const char* what, Collider* other) {
+        Calls().push_back(Name() + "." + what + "(" + other->Name() + ")");
+    }
+};
+ENGINE_REGISTER_TYPE(ContactLog)
+
+class TriggerTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Calls().clear();
+    }
+
+    // One fixed step per frame.
+    void StepFixed(int steps = 1) { Step(steps, Time::FixedDeltaTime()); }
+
+    template <class C = BoxCollider>
+    C* Body(const char* name, const Vector3& position, bool trigger = false) {
+        SceneObject* object = SceneObject::Create(name);
+        object->transform()->SetPosition(position);
+        object->AddComponent<ContactLog>();
+        C* collider = object->AddComponent<C>();
+        collider->SetIsTrigger(trigger);
+        return collider;
+    }
+
+    std::vector<std::string> TakeCalls() {
+        std::vector<std::string> taken;
+        taken.swap(Calls());
+        return taken;
+    }
+};
+
+using Calls_ = std::vector<std::string>;
+
+TEST_F(TriggerTest, EnterStayAndExitReachBothObjectsInTheFixedStep) {
+    Body("Zone", {0, 0, 0}, true);
+    auto* ball = Body<SphereCollider>("Ball", {3, 0, 0});
+    StepFixed();
+    EXPECT_TRUE(TakeCalls().empty());
+
+    ball->transform()->SetPosition({0.9f, 0, 0});
+    EXPECT_TRUE(TakeCalls().empty()) << "nothing happens outside the fixed step";
+    StepFixed();
+    EXPECT_EQ(TakeCalls(), (Calls_{"Zone.Enter(Ball)", "Ball.Enter(Zone)"}));
+    StepFixed(2);
+    EXPECT_EQ(TakeCalls(),
+              (Calls_{"Zone.Stay(Ball)", "Ball.Stay(Zone)", "Zone.Stay(Ball)", "Ball.Stay(Zone)"}));
+
+    ball->transform()->SetPosition({3, 0, 0});
+    StepFixed();
+    EXPECT_EQ(TakeCalls(), (Calls_{"Zone.Exit(Ball)", "Ball.Exit(Zone)"}));
+    StepFixed();
+    EXPECT_TRUE(TakeCalls().empty());
+}
+
+TEST_F(TriggerTest, OnlyPairsWithATriggerOnDifferentObjectsTouch) {
+    Body("Solid", {0, 0, 0});
+    Body("Other", {0.5f, 0, 0});
+    auto* zone = Body("Zone", {5, 0, 0}, true);
+    auto* second = zone->sceneObject()->AddComponent<SphereCollider>();
+    second->SetIsTrigger(true);
+    StepFixed();
+    EXPECT_TRUE(TakeCalls().empty()) << "two solid colliders, or two colliders of one object, never touch";
+
+    zone->SetIsTrigger(false);
+    zone->transform()->SetPosition({0.2f, 0, 0});
+    StepFixed();
+    // The object's sphere trigger touches both solids; its box is solid now.
+    EXPECT_EQ(TakeCalls(),
+              (Calls_{"Solid.Enter(Zone)", "Zone.Enter(Solid)", "Other.Enter(Zone)", "Zone.Enter(Other)"}));
+}
+
+TEST_F(TriggerTest, PassingIntoAnOverlappingVolumeEntersBeforeLeaving) {
+    Body("A", {0, 0, 0}, true);
+    Body("B", {1.5f, 0, 0}, true);
+    auto* probe = Body<SphereCollider>("Probe", {0, 0, 0});
+    probe->SetRadius(0.1f);
+    StepFixed();
+    TakeCalls();
+    probe->transform()->SetPosition({1.5f, 0, 0});
+    StepFixed();
+    EXPECT_EQ(TakeCalls(), (Calls_{"B.Enter(Probe)", "Probe.Enter(B)", "A.Exit(Probe)", "Probe.Exit(A)"}));
+}
+
+TEST_F(TriggerTest, AColliderThatLeavesTheSimulationEndsItsContactsSilently) {
+    auto* zone = Body("Zone", {0, 0, 0}, true);
+    auto* ball = Body<SphereCollider>("Ball", {0, 0, 0});
+    StepFixed();
+    TakeCalls();
+
+    ball->SetEnabled(false);
+    StepFixed();
+    EXPECT_TRUE(TakeCalls().empty()) << "no exit for a disabled collider";
+    ball->SetEnabled(true);
+    StepFixed();
+    EXPECT_EQ(TakeCalls(), (Calls_{"Zone.Enter(Ball)", "Ball.Enter(Zone)"}));
+
+    // Off and on again between two steps still counts as a new contact.
+    zone->sceneObject()->SetActive(false);
+    zone->sceneObject()->SetActive(true);
+    StepFixed();
+    EXPECT_EQ(TakeCalls(), (Calls_{"Zone.Enter(Ball)", "Ball.Enter(Zone)"}));
+
+    Object::DestroyImmediate(ball->sceneObject());
+    StepFixed(2);
+    EXPECT_TRUE(TakeCalls().empty()) << "no exit for a destroyed collider";
+}
+
+TEST_F(TriggerTest, HandlersMayDestroyWhatTheyTouch) {
+    auto* zone = Body("Zone", {0, 0, 0}, true);
+    Body<SphereCollider>("Ball", {0, 0, 0});
+    Body<SphereCollider>("Rock", {0.2f, 0, 0});
+    zone->GetComponent<ContactLog>()->onEnter = [](Collider* other) {
+        Object::DestroyImmediate(other->sceneObject());
+    };
+    StepFixed();
+    // Each destroyed object misses its own half of the enter.
+    EXPECT_EQ(TakeCalls(), (Calls_{"Zone.Enter(Ball)", "Zone.Enter(Rock)"}));
+    StepFixed();
+    EXPECT_TRUE(TakeCalls().empty());
+}
+
+TEST_F(TriggerTest, DisabledHandlersAreCalledAndFailuresAreLogged) {
+    auto* zone = Body("Zone", {0, 0, 0}, true);
+    auto* ball = Body<SphereCollider>("Ball", {0, 0, 0});
+    ball->GetComponent<ContactLog>()->SetEnabled(false);
+    zone->GetComponent<ContactLog>()->onEnter = [](Collider*) { throw InvalidOperationException("boom"); };
+    StepFixed();
+    EXPECT_EQ(TakeCalls(), (Calls_{"Zone.Enter(Ball)", "Ball.Enter(Zone)"}));
+    EXPECT_TRUE(Logged(LogType::Exception, "boom"));
+}
+
+TEST_F(TriggerTest, NoFixedStepNoContacts) {
+    Body("Zone", {0, 0, 0}, true);
+    Body<SphereCollider>("Ball", {0, 0, 0});
+    Time::SetTimeScale(0);
+    Step(5);
+    EXPECT_TRUE(TakeCalls().empty());
+    Time::SetTimeScale(1);
+    StepFixed();
+    EXPECT_EQ(TakeCalls().size(), 2u);
+}
+
+} // namespace trigger_test
