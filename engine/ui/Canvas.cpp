@@ -2,8 +2,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
+#include "engine/math/Mathf.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIRegistry.h"
+
+#include <cmath>
 
 namespace engine {
 
@@ -16,7 +19,8 @@ void Canvas::DeclareFields(FieldSet<Canvas>& fields) {
         .Add("sortingOrder", &Canvas::_sortingOrder)
         .Add("sortingLayerID", &Canvas::_sortingLayerID)
         .Add("sortingLayerName", &Canvas::_sortingLayerName)
-        .Add("scaleFactor", &Canvas::_scaleFactor);
+        .Add("scaleFactor", &Canvas::_scaleFactor)
+        .Add("worldCamera", &Canvas::_worldCamera);
 }
 
 namespace {
@@ -39,6 +43,11 @@ void Canvas::SetRenderMode(RenderMode mode) {
 
 void Canvas::SetPlaneDistance(float distance) {
     _planeDistance = distance;
+    if (IsActiveAndEnabled()) UpdateRect();
+}
+
+void Canvas::SetWorldCamera(Camera* camera) {
+    _worldCamera = camera;
     if (IsActiveAndEnabled()) UpdateRect();
 }
 
@@ -86,20 +95,33 @@ bool Canvas::DrivesRect() const {
 void Canvas::UpdateRect() {
     if (!DrivesRect()) return;
     RectTransform* rt = rectTransform();
-    const float w = float(Screen::Width());
-    const float h = float(Screen::Height());
     const float scale = _scaleFactor > 0.0f ? _scaleFactor : 1.0f;
+    Camera* camera = _renderMode == RenderMode::ScreenSpaceCamera ? _worldCamera.Get() : nullptr;
+    Vector2 pixels(float(Screen::Width()), float(Screen::Height()));
+    Vector3 centre(pixels.x * 0.5f, pixels.y * 0.5f, 0.0f);
+    Quaternion rotation = Quaternion::Identity();
+    float worldScale = scale;
+    if (camera) {
+        pixels = camera->PixelRect().Size();
+        Transform* eye = camera->transform();
+        centre = eye->Position() + eye->Forward() * _planeDistance;
+        rotation = eye->Rotation();
+        float viewHeight =
+            camera->Orthographic()
+                ? 2.0f * camera->OrthographicSize()
+                : 2.0f * _planeDistance * std::tan(camera->FieldOfView() * 0.5f * Mathf::Deg2Rad);
+        worldScale = pixels.y > 0.0f ? viewHeight / pixels.y * scale : scale;
+    }
     rt->SetAnchorMin(Vector2::Zero());
     rt->SetAnchorMax(Vector2::Zero());
     rt->SetPivot(Vector2(0.5f, 0.5f));
-    rt->SetSizeDelta(Vector2(w / scale, h / scale));
-    rt->SetRotation(Quaternion::Identity());
+    rt->SetSizeDelta(pixels / scale);
+    if (!(rt->Rotation() == rotation)) rt->SetRotation(rotation);
     Vector3 parentScale = rt->Parent() ? rt->Parent()->LossyScale() : Vector3::One();
     auto divide = [](float a, float b) { return b == 0.0f ? a : a / b; };
-    Vector3 localScale(divide(scale, parentScale.x), divide(scale, parentScale.y),
-                       divide(scale, parentScale.z));
+    Vector3 localScale(divide(worldScale, parentScale.x), divide(worldScale, parentScale.y),
+                       divide(worldScale, parentScale.z));
     if (rt->LocalScale() != localScale) rt->SetLocalScale(localScale);
-    Vector3 centre(w * 0.5f, h * 0.5f, 0.0f);
     if (rt->Position() != centre) rt->SetPosition(centre);
 }
 

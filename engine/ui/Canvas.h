@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Codec.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UIBehaviour.h"
 
 #include <string>
@@ -26,7 +28,10 @@ struct EnumNames<RenderMode> {
 // A root canvas in screen-space overlay mode covers the screen: the engine drives its rectangle
 // so that one world unit is one screen pixel, its rectangle is the screen divided by the scale
 // factor (which a CanvasScaler sets), and its scale is the scale factor. A camera-mode canvas
-// without a camera behaves the same.
+// without a camera behaves the same. With a camera, its rectangle is the camera's pixel viewport
+// divided by the scale factor, facing the camera `PlaneDistance` units in front of it and scaled
+// to fill its view. A world-space canvas is placed like any object; its pointers are seen through
+// its camera, or the main camera without one.
 //
 // Sorting layers are ordered by their id.
 class Canvas final : public UIBehaviour {
@@ -49,6 +54,8 @@ public:
     void SetSortingLayerName(std::string name) { _sortingLayerName = std::move(name); }
     float ScaleFactor() const { return _scaleFactor; }
     void SetScaleFactor(float factor);
+    Camera* worldCamera() const { return _worldCamera.Get(); }
+    void SetWorldCamera(Camera* camera);
 
     // No enabled canvas above it.
     bool IsRootCanvas() const;
@@ -82,6 +89,7 @@ private:
     int _sortingLayerID = 0;
     std::string _sortingLayerName = "Default";
     float _scaleFactor = 1.0f;
+    Ref<Camera> _worldCamera;
 };
 
 } // namespace engine

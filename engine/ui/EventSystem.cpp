@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputState.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -95,6 +96,9 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
         if (r && r->IsActiveAndEnabled()) r->Raycast(eventData, results);
     std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
         if (a.module != b.module) {
+            const Camera* ca = a.module->EventCamera();
+            const Camera* cb = b.module->EventCamera();
+            if (ca && cb && ca->Depth() != cb->Depth()) return ca->Depth() > cb->Depth();
             int pa = a.module->SortOrderPriority();
             int pb = b.module->SortOrderPriority();
             if (pa != pb) return pa > pb;

@@ -14,6 +14,7 @@ ENGINE_REGISTER_TYPE(Graphic)
 
 void Graphic::DeclareFields(FieldSet<Graphic>& fields) {
     fields.Add("color", &Graphic::_color)
+        .Add("material", &Graphic::_material)
         .Add("raycastTarget", &Graphic::_raycastTarget)
         .Add("raycastPadding", &Graphic::_raycastPadding);
 }

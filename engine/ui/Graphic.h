@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
+#include "engine/render/Material.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
@@ -22,6 +24,9 @@ public:
 
     Color color() const { return _color; }
     void SetColor(const Color& value) { _color = value; }
+    // The material it is drawn with; none for the default.
+    Material* material() const { return _material.Get(); }
+    void SetMaterial(Material* material) { _material = material; }
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool value) { _raycastTarget = value; }
     // Grows (negative values) or shrinks the area pointers hit: left, bottom, right, top.
@@ -51,6 +56,7 @@ protected:
 
 private:
     Color _color = Color::White();
+    Ref<Material> _material;
     bool _raycastTarget = true;
     Vector4 _raycastPadding{};
     Color _rendererColor = Color::White();

@@ -1,6 +1,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 
 #include "engine/core/Codec.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
@@ -22,6 +23,17 @@ Canvas* GraphicRaycaster::canvas() const {
 }
 
 const Camera* GraphicRaycaster::EventCamera() const {
+    Canvas* c = canvas();
+    if (!c) return nullptr;
+    Canvas* root = c->RootCanvas();
+    switch (root->renderMode()) {
+    case RenderMode::ScreenSpaceOverlay:
+        return nullptr;
+    case RenderMode::ScreenSpaceCamera:
+        return root->worldCamera();
+    case RenderMode::WorldSpace:
+        return root->worldCamera() ? root->worldCamera() : Camera::Main();
+    }
     return nullptr;
 }
 
@@ -50,6 +62,15 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     Canvas* c = canvas();
     if (!c || !c->IsRendered()) return;
     const Camera* camera = EventCamera();
+    if (camera) {
+        // Only what the camera's viewport shows can be hit.
+        Vector3 viewport =
+            camera->ScreenToViewportPoint(Vector3(eventData.position.x, eventData.position.y, 0));
+        if (viewport.x < 0 || viewport.y < 0 || viewport.x > 1 || viewport.y > 1) return;
+    } else if (c->RootCanvas()->renderMode() == RenderMode::WorldSpace) {
+        return;
+    }
+    const Vector3 viewDirection = camera ? camera->transform()->Forward() : Vector3::Forward();
     std::vector<Graphic*> graphics;
     CollectGraphics(sceneObject(), c, graphics);
     const Canvas* sorting = c->SortingCanvas();
@@ -58,18 +79,19 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
         Graphic* g = *it;
         if (!g->IsActiveAndEnabled() || !g->RaycastTarget() || g->IsCulled()) continue;
-        if (!g->Raycast(eventData.position, camera)) continue;
         if (_ignoreReversedGraphics) {
             Vector3 facing = g->transform()->Rotation() * Vector3::Forward();
-            if (Vector3::Dot(Vector3::Forward(), facing) <= 0.0f) continue;
+            if (Vector3::Dot(viewDirection, facing) <= 0.0f) continue;
         }
         Vector3 world;
-        RectTransformUtility::ScreenPointToWorldPointInRectangle(*g->rectTransform(), eventData.position,
-                                                                 camera, world);
+        if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(*g->rectTransform(), eventData.position,
+                                                                      camera, world))
+            continue;
+        if (!g->Raycast(eventData.position, camera)) continue;
         RaycastResult hit;
         hit.sceneObject = g->sceneObject();
         hit.module = this;
-        hit.distance = 0.0f;
+        hit.distance = camera ? Vector3::Distance(camera->transform()->Position(), world) : 0.0f;
         hit.sortingLayer = sorting->SortingLayerID();
         hit.sortingOrder = sorting->SortingOrder();
         hit.worldPosition = world;

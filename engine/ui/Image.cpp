@@ -7,7 +7,8 @@ namespace engine {
 ENGINE_REGISTER_TYPE(Image)
 
 void Image::DeclareFields(FieldSet<Image>& fields) {
-    fields.Add("type", &Image::_type)
+    fields.Add("sprite", &Image::_sprite)
+        .Add("type", &Image::_type)
         .Add("fillMethod", &Image::_fillMethod)
         .Add("fillAmount", &Image::_fillAmount)
         .Add("fillClockwise", &Image::_fillClockwise)

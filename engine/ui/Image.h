@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Codec.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/MaskableGraphic.h"
 
 namespace engine {
@@ -16,6 +18,8 @@ public:
     Image() = default;
     static void DeclareFields(FieldSet<Image>& fields);
 
+    Sprite* sprite() const { return _sprite.Get(); }
+    void SetSprite(Sprite* sprite) { _sprite = sprite; }
     Type type() const { return _type; }
     void SetType(Type value) { _type = value; }
     FillMethod fillMethod() const { return _fillMethod; }
@@ -30,6 +34,7 @@ public:
     void SetPreserveAspect(bool value) { _preserveAspect = value; }
 
 private:
+    Ref<Sprite> _sprite;
     Type _type = Type::Simple;
     FillMethod _fillMethod = FillMethod::Radial360;
     float _fillAmount = 1.0f;

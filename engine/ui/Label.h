@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/Codec.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/render/Material.h"
 #include "engine/ui/MaskableGraphic.h"
 
 #include <string>
@@ -33,6 +35,9 @@ public:
 
     const std::string& Text() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
+    // The material of its font, shared by the labels that use it.
+    Material* FontSharedMaterial() const { return _fontSharedMaterial.Get(); }
+    void SetFontSharedMaterial(Material* material) { _fontSharedMaterial = material; }
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size) { _fontSize = size; }
     bool RichText() const { return _richText; }
@@ -44,6 +49,7 @@ public:
 
 private:
     std::string _text;
+    Ref<Material> _fontSharedMaterial;
     float _fontSize = 36.0f;
     bool _richText = true;
     bool _enableVertexGradient = false;

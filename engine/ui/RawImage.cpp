@@ -7,7 +7,7 @@ namespace engine {
 ENGINE_REGISTER_TYPE(RawImage)
 
 void RawImage::DeclareFields(FieldSet<RawImage>& fields) {
-    fields.Add("uvRect", &RawImage::_uvRect);
+    fields.Add("texture", &RawImage::_texture).Add("uvRect", &RawImage::_uvRect);
 }
 
 } // namespace engine

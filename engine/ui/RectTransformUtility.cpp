@@ -1,24 +1,21 @@
 #include "engine/ui/RectTransformUtility.h"
 
-#include "engine/core/Exceptions.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
-namespace {
-[[noreturn]] void CameraNotSupported() {
-    throw NotSupportedException("Canvases seen through a camera need the render module.");
-}
-} // namespace
-
 Ray RectTransformUtility::ScreenPointToRay(const Camera* camera, const Vector2& screenPoint) {
-    if (camera) CameraNotSupported();
+    if (camera) return camera->ScreenPointToRay(Vector3(screenPoint.x, screenPoint.y, 0.0f));
     return Ray(Vector3(screenPoint.x, screenPoint.y, -100.0f), Vector3::Forward());
 }
 
 Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, const Vector3& worldPoint) {
-    if (camera) CameraNotSupported();
+    if (camera) {
+        Vector3 screen = camera->WorldToScreenPoint(worldPoint);
+        return Vector2(screen.x, screen.y);
+    }
     return Vector2(worldPoint.x, worldPoint.y);
 }
 

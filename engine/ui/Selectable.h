@@ -17,7 +17,7 @@ namespace engine {
 // The states: Disabled while not interactable; else Pressed while a pointer is down on it;
 // else Selected while it is the event system's selection; else Highlighted while a pointer is
 // over it; else Normal. The colour transition sets the target graphic's renderer colour to the
-// state's tint at once.
+// state's tint at once; the sprite-swap and animation transitions show nothing headlessly.
 class Selectable : public UIBehaviour,
                    public IPointerDownHandler,
                    public IPointerUpHandler,

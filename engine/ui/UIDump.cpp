@@ -63,6 +63,7 @@ std::string Token(const Component* c) {
         if (!group->Interactable()) token += " noninteractable";
         if (!group->BlocksRaycasts()) token += " noblock";
     } else if (auto* image = dynamic_cast<const Image*>(c)) {
+        if (image->sprite()) token += " sprite=" + image->sprite()->Name();
         if (image->type() == Image::Type::Filled) token += " fill=" + Number(image->FillAmount());
         AddGraphicState(*image, token);
     } else if (auto* raw = dynamic_cast<const RawImage*>(c)) {

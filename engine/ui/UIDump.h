@@ -16,7 +16,8 @@ class SceneObject;
 // from the plain state:
 //   Canvas        camera | world (render mode), order=N (sorting order, when not 0), override
 //   CanvasGroup   alpha=A, noninteractable, noblock
-//   Image         fill=F (filled images), alpha=A (drawn alpha: colour × tint × groups), culled
+//   Image         sprite=NAME, fill=F (filled images), alpha=A (drawn alpha: colour × tint × groups),
+//                 culled
 //   RawImage      alpha=A, culled
 //   Label         "text" (as set, tags included; \" \\ \n escaped), alpha=A, culled
 //   Button        noninteractable (itself or through a canvas group)
