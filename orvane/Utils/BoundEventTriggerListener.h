@@ -9,7 +9,8 @@
 namespace orvane {
 
 // Like EventTriggerListener, for handlers bound to its object: raises OnEnterEvent and
-// OnExitEvent with the other collider while the component is enabled.
+// OnExitEvent with the other collider while the component is enabled. Content event lists pass
+// plain values only, so these are bound by code.
 class BoundEventTriggerListener : public engine::Behaviour, public engine::ITriggerHandler {
     ENGINE_OBJECT(BoundEventTriggerListener, engine::Behaviour)
 public:

@@ -4,4 +4,9 @@ namespace orvane {
 
 ENGINE_REGISTER_TYPE(EnableListener)
 
+void EnableListener::DeclareFields(engine::FieldSet<EnableListener>& fields) {
+    fields.Add("OnEnableEvent", &EnableListener::OnEnableEvent)
+        .Add("OnDisableEvent", &EnableListener::OnDisableEvent);
+}
+
 } // namespace orvane

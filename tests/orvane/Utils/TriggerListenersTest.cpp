@@ -1,4 +1,5 @@
 #include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
@@ -218,16 +219,27 @@ TEST_F(TriggerListenersTest, EventTriggerListenersReportOnlyWhileEnabled) {
     EXPECT_EQ(calls.back(), "Exit Ball");
 }
 
-TEST_F(TriggerListenersTest, EnableListenerRaisesOnEnableAndDisable) {
-    SceneObject* object = SceneObject::Create("Lamp");
-    object->SetActive(false);
-    auto* listener = object->AddComponent<orvane::EnableListener>();
+TEST_F(TriggerListenersTest, EnableListenerRunsContentCallsThenCodeListeners) {
+    UseOwnContent();
+    WriteContent("Scenes/Main.json", R"({"scene": {"objects": [
+        {"name": "Lamp", "id": "lamp", "active": false},
+        {"name": "Switch", "active": false, "components": [{"type": "EnableListener", "fields": {
+            "OnEnableEvent": [{"target": "#lamp", "method": "SetActive", "argument": true}],
+            "OnDisableEvent": [{"target": "#lamp", "method": "SetActive", "argument": false}]}}]}
+    ]}})");
+    Scene* scene = SceneManager::LoadScene("Main");
+    SceneObject* lamp = scene->GetRootObjects()[0];
+    SceneObject* switcher = scene->GetRootObjects()[1];
+    auto* listener = switcher->GetComponent<orvane::EnableListener>();
     Calls calls;
-    listener->OnEnableEvent.Subscribe([&] { calls.push_back("on"); });
-    listener->OnDisableEvent.Subscribe([&] { calls.push_back("off"); });
-    object->SetActive(true);
+    listener->OnEnableEvent.AddListener([&] { calls.push_back(lamp->ActiveSelf() ? "on, lamp on" : "on"); });
+    listener->OnDisableEvent.AddListener(
+        [&] { calls.push_back(lamp->ActiveSelf() ? "off" : "off, lamp off"); });
+    switcher->SetActive(true);
+    EXPECT_TRUE(lamp->ActiveSelf());
     listener->SetEnabled(false);
-    EXPECT_EQ(calls, (Calls{"on", "off"}));
+    EXPECT_FALSE(lamp->ActiveSelf());
+    EXPECT_EQ(calls, (Calls{"on, lamp on", "off, lamp off"}));
 }
 
 } // namespace trigger_listeners_test
