@@ -7,7 +7,9 @@ namespace orvane {
 ENGINE_REGISTER_TYPE(DelayAction)
 
 void DelayAction::DeclareFields(engine::FieldSet<DelayAction>& fields) {
-    fields.Add("AutoPlay", &DelayAction::AutoPlay).Add("Delay", &DelayAction::Delay);
+    fields.Add("AutoPlay", &DelayAction::AutoPlay)
+        .Add("Delay", &DelayAction::Delay)
+        .Add("Action", &DelayAction::Action);
 }
 
 void DelayAction::OnEnable() {

@@ -2,8 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Codec.h"
-#include "engine/core/Event.h"
 #include "engine/routines/Routine.h"
+#include "engine/ui/PersistentEvent.h"
 
 namespace orvane {
 
@@ -17,8 +17,8 @@ public:
 
     bool AutoPlay = true;
     float Delay = 1.f;
-    // The listeners to run when the delay is over.
-    engine::Event<> Action;
+    // The calls set in content, then code listeners, run when the delay is over.
+    engine::PersistentEvent<> Action;
 
     bool IsRunning() const { return _isRunning; }
 

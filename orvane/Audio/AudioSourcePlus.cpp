@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "orvane/Extenders/Vector2Extender.h"
 
 #include <cmath>
 
@@ -80,15 +81,15 @@ void AudioSourcePlus::PlayRandomized(float volumeScale, float pitch) {
         AudioClips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(AudioClips.size())))]
             .Get();
     source->SetClip(clip);
-    if (std::isnan(pitch)) pitch = engine::Random::Range(Pitch.x, Pitch.y);
+    if (std::isnan(pitch)) pitch = Vector2Extender::GetRandom(Pitch);
     source->SetPitch(pitch);
-    source->SetPanStereo(engine::Random::Range(StereoPan.x, StereoPan.y));
+    source->SetPanStereo(Vector2Extender::GetRandom(StereoPan));
     if (PlayOneShot)
         source->PlayOneShot(clip, volumeScale);
     else if (Delay == engine::Vector2(0.f, 0.f))
         source->Play();
     else
-        source->PlayDelayed(engine::Random::Range(Delay.x, Delay.y));
+        source->PlayDelayed(Vector2Extender::GetRandom(Delay));
     _lastPlayTime = now;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "orvane/Extenders/SingleExtender.h"
+#include "orvane/Extenders/Vector3Extender.h"
 
 #include <algorithm>
 
@@ -48,9 +49,7 @@ float TargetCamera::Pitch() const {
 }
 
 void TargetCamera::SetPitch(float degrees) {
-    Vector3 angles = _pivotTransform->LocalEulerAngles();
-    angles.x = degrees;
-    _pivotTransform->SetLocalEulerAngles(angles);
+    _pivotTransform->SetLocalEulerAngles(Vector3Extender::X(_pivotTransform->LocalEulerAngles(), degrees));
 }
 
 float TargetCamera::Yaw() const {
@@ -58,9 +57,7 @@ float TargetCamera::Yaw() const {
 }
 
 void TargetCamera::SetYaw(float degrees) {
-    Vector3 angles = _pivotTransform->LocalEulerAngles();
-    angles.y = degrees;
-    _pivotTransform->SetLocalEulerAngles(angles);
+    _pivotTransform->SetLocalEulerAngles(Vector3Extender::Y(_pivotTransform->LocalEulerAngles(), degrees));
 }
 
 float TargetCamera::Distance() const {
@@ -68,9 +65,7 @@ float TargetCamera::Distance() const {
 }
 
 void TargetCamera::SetDistance(float distance) {
-    Vector3 position = _positionTransform->LocalPosition();
-    position.z = -distance;
-    _positionTransform->SetLocalPosition(position);
+    _positionTransform->SetLocalPosition(Vector3Extender::Z(_positionTransform->LocalPosition(), -distance));
 }
 
 float TargetCamera::FOV() const {

@@ -1,5 +1,6 @@
 #include "orvane/DelayAction.h"
 
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/routines/RoutinePhase.h"
@@ -21,7 +22,7 @@ TEST_F(DelayActionTest, OneDelayAtATimeEvenFromItsOwnListeners) {
     auto* delay = object->AddComponent<DelayAction>();
     delay->Delay = 0.5f;
     int fired = 0;
-    delay->Action.Subscribe([&] {
+    delay->Action.AddListener([&] {
         ++fired;
         delay->StartDelay(); // ignored: the delay still counts as running
     });
@@ -72,6 +73,21 @@ TEST_F(DelayActionTest, DelayedActivationHidesTheTargetOnEachEnabling) {
     activation->SetEnabled(false);
     activation->SetEnabled(true);
     EXPECT_TRUE(target->ActiveSelf()) << "no delay: at once";
+}
+
+TEST_F(DelayActionTest, ContentWiresTheAction) {
+    WriteContent("Scenes/Door.json", R"({"scene": {"objects": [
+        {"name": "Door", "id": "door", "active": false},
+        {"name": "Timer", "components": [{"type": "DelayAction", "fields": {"Delay": 0.2,
+            "Action": [{"target": "#door", "method": "SetActive", "argument": true}]}}]}]}})");
+    UseOwnContent();
+    SceneManager::LoadScene("Door");
+    SceneObject* door = Object::FindObjectsByType<SceneObject>(true).front();
+    ASSERT_EQ(door->Name(), "Door");
+    StepSeconds(0.1f, 0.05f);
+    EXPECT_FALSE(door->ActiveSelf());
+    StepSeconds(0.15f, 0.05f);
+    EXPECT_TRUE(door->ActiveSelf());
 }
 
 } // namespace delay_action_test
