@@ -157,6 +157,23 @@ TEST_F(EffectComponentsTest, BillboardsWaitForACameraAndFaceIt) {
     ExpectNear(object->transform()->Forward(), Vector3::Forward()); // keeps following the camera it took
 }
 
+TEST_F(EffectComponentsTest, ParentForwardRollsUpAlongTheParentAndFlipsWhenItPointsLeft) {
+    MakeMainCamera(Vector3::Zero())->transform()->SetPosition(Vector3(0, 0, -10)); // right is +X
+    struct Case {
+        float parentYaw;
+        Vector3 forward, up;
+    } cases[] = {{90.f, Vector3(0, 0, -1), Vector3(0, 1, 0)}, {-90.f, Vector3(0, 0, 1), Vector3(0, 1, 0)}};
+    for (const auto& c : cases) {
+        auto* parent = SceneObject::Create("Arm");
+        parent->transform()->SetRotation(Quaternion::Euler(0, c.parentYaw, 0));
+        auto* object = SceneObject::Create("Banner", parent->transform());
+        SetField(object->AddComponent<Billboard>(), "_mode", Json("ParentForward"));
+        Step();
+        ExpectNear(object->transform()->Forward(), c.forward);
+        ExpectNear(object->transform()->Up(), c.up);
+    }
+}
+
 TEST_F(EffectComponentsTest, ColorBlenderAveragesFlashesByWeight) {
     ColorBlender blender;
     const AnimationCurve flat = AnimationCurve::Constant(0, 1, 0.2f);
