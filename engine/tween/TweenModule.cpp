@@ -30,10 +30,12 @@ TweenModule::~TweenModule() {
     for (Engine::SystemId id : _systems)
         _engine.RemoveSystem(id);
     // The callbacks of tweens still running hold user state; they go without running.
-    for (auto& tween : _owned) {
+    for (TweenCore* tween : _owned) {
         tween->Clear();
         tween->ResetShared();
     }
+    for (TweenCore* tween : _owned)
+        tween->~TweenCore();
     if (g_tweens == this) g_tweens = nullptr;
 }
 
@@ -52,9 +54,22 @@ TweenModule::Busy::~Busy() {
 
 // ---- Creation and recycling -----------------------------------------------------------------
 
+void* TweenModule::Slab(std::size_t size, std::size_t alignment) {
+    constexpr std::size_t kBlock = 64 * 1024;
+    std::size_t offset = (_blockUsed + alignment - 1) / alignment * alignment;
+    if (_blocks.empty() || offset + size > kBlock) {
+        _blocks.push_back(std::make_unique<std::byte[]>(std::max(kBlock, size + alignment)));
+        offset = 0;
+    }
+    _blockUsed = offset + size;
+    // Blocks come from new[], aligned for any fundamental type; offsets keep that alignment.
+    return _blocks.back().get() + offset;
+}
+
 SequenceCore& TweenModule::CreateSequence() {
-    auto* sequence = static_cast<SequenceCore*>(
-        TakeFromPool(std::type_index(typeid(SequenceCore)), [] { return new SequenceCore(); }));
+    auto* sequence = static_cast<SequenceCore*>(TakeFromPool(std::type_index(typeid(SequenceCore)), [this] {
+        return new (Slab(sizeof(SequenceCore), alignof(SequenceCore))) SequenceCore();
+    }));
     sequence->module = this;
     sequence->ease = Ease::Linear;
     Register(*sequence);
@@ -119,15 +134,38 @@ void TweenModule::RunUpdate(TweenUpdateType type) {
     auto& roots = _roots[int(type)];
     const std::size_t count = roots.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + 8 < count) {
+            // The state and the value a tween updates span two cache lines: fetch them early.
+            const char* ahead = reinterpret_cast<const char*>(roots[i + 8]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+            __builtin_prefetch(ahead + 128);
+        }
         TweenCore* tween = roots[i];
         if (!tween->active || !tween->playing || tween->createdFrame == frame) continue;
-        Advance(*tween, tween->unscaled ? unscaled : scaled);
+        const float deltaTime = tween->unscaled ? unscaled : scaled;
+        // Most frames of most tweens: one loop under way, nothing to start, complete or check.
+        if (tween->started && tween->delayComplete && tween->loops == 1 && !tween->linked &&
+            !tween->watchesTarget && !tween->isSequence && !tween->hasOnUpdate) {
+            const float next = tween->position + deltaTime;
+            if (next < tween->duration) {
+                tween->position = next;
+                try {
+                    tween->Apply(next, 0);
+                } catch (...) {
+                    Debug::LogException(std::current_exception());
+                    Kill(*tween, false);
+                }
+                continue;
+            }
+        }
+        Advance(*tween, deltaTime);
     }
 }
 
 void TweenModule::Advance(TweenCore& tween, float deltaTime) {
     try {
-        if ((tween.linked && !tween.link) || tween.TargetMissing()) {
+        if ((tween.linked && !tween.Cold().link) || (tween.watchesTarget && tween.TargetMissing())) {
             Kill(tween, false);
             return;
         }
@@ -167,7 +205,7 @@ void TweenModule::Goto(TweenCore& tween, float to) {
             Kill(tween, false);
             return;
         }
-        Invoke(tween.onStart);
+        Invoke(tween.Cold().onStart);
         if (!tween.active) return;
     }
     const float full = tween.FullDuration();
@@ -194,14 +232,14 @@ void TweenModule::Goto(TweenCore& tween, float to) {
     tween.completedLoops = reachEnd ? std::max(tween.loops - 1, 0) : loop;
     if (reachEnd) tween.position = tween.duration;
     if (!tween.active) return;
-    Invoke(tween.onUpdate);
+    if (tween.hasOnUpdate) Invoke(tween.Cold().onUpdate);
     if (to > from)
         for (int k = previousLoops; k < completedLoops && tween.active; ++k)
-            Invoke(tween.onStepComplete);
+            Invoke(tween.Cold().onStepComplete);
     if (!tween.active) return;
     if (reachEnd && !tween.complete) {
         tween.complete = true;
-        Invoke(tween.onComplete);
+        Invoke(tween.Cold().onComplete);
     } else if (!reachEnd) {
         tween.complete = false;
     }
@@ -220,7 +258,7 @@ void TweenModule::Kill(TweenCore& tween, bool complete) {
     } else {
         --_activeTweens;
     }
-    Invoke(tween.onKill);
+    Invoke(tween.Cold().onKill);
     _dead.push_back(&tween);
 }
 
@@ -262,7 +300,7 @@ void TweenModule::Rewind(TweenCore& tween, bool includeDelay) {
         tween.delayComplete = false;
     }
     tween.playing = false;
-    if (moved) Invoke(tween.onRewind);
+    if (moved) Invoke(tween.Cold().onRewind);
 }
 
 void TweenModule::Restart(TweenCore& tween, bool includeDelay) {
@@ -419,10 +457,11 @@ void TweenModule::AddInterval(SequenceCore& sequence, float interval, bool prepe
 
 bool TweenModule::Matches(const TweenCore& tween, const TweenId& targetOrId) const {
     if (!tween.active || tween.IsNested()) return false;
-    if (tween.id.IsSet() && tween.id == targetOrId) return true;
+    const TweenCore::Extras& extras = tween.Cold();
+    if (extras.id.IsSet() && extras.id == targetOrId) return true;
     const void* pointer = targetOrId.Pointer();
-    if (!pointer || tween.target != pointer) return false;
-    return !tween.targetObject.WasAssigned() || static_cast<bool>(tween.targetObject);
+    if (!pointer || extras.target != pointer) return false;
+    return !extras.targetObject.WasAssigned() || static_cast<bool>(extras.targetObject);
 }
 
 int TweenModule::KillMatching(const TweenId& targetOrId, bool complete) {

@@ -5,8 +5,10 @@
 #include "engine/tween/TweenCore.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -28,7 +30,8 @@ public:
     // A new tween of kind T, playing from the next frame, counted against the capacity.
     template <class T>
     T& Create() {
-        T* tween = static_cast<T*>(TakeFromPool(std::type_index(typeid(T)), [] { return new T(); }));
+        T* tween = static_cast<T*>(TakeFromPool(std::type_index(typeid(T)),
+                                                [this] { return new (Slab(sizeof(T), alignof(T))) T(); }));
         Register(*tween);
         return *tween;
     }
@@ -83,9 +86,11 @@ private:
             return tween;
         }
         TweenCore* tween = make();
-        _owned.emplace_back(tween);
+        _owned.push_back(tween);
         return tween;
     }
+    // Tweens live in blocks of memory of their own, so that a frame walks them in order.
+    void* Slab(std::size_t size, std::size_t alignment);
     void Register(TweenCore& tween);
     void RunUpdate(TweenUpdateType type);
     void Advance(TweenCore& tween, float deltaTime);
@@ -96,7 +101,9 @@ private:
 
     Engine& _engine;
     std::uint32_t _epoch;
-    std::vector<std::unique_ptr<TweenCore>> _owned;
+    std::vector<TweenCore*> _owned;
+    std::vector<std::unique_ptr<std::byte[]>> _blocks;
+    std::size_t _blockUsed = 0;
     std::unordered_map<std::type_index, std::vector<TweenCore*>> _free;
     std::array<std::vector<TweenCore*>, 3> _roots;
     std::vector<TweenCore*> _dead;
