@@ -49,7 +49,7 @@ TweenModule* TweenModule::Find() noexcept {
 }
 
 TweenModule::Busy::~Busy() {
-    if (--module._busy == 0 && !module._dead.empty()) module.Flush();
+    if (--module._busy == 0 && (!module._dead.empty() || module._holes)) module.Flush();
 }
 
 // ---- Creation and recycling -----------------------------------------------------------------
@@ -114,10 +114,11 @@ void TweenModule::Recycle(TweenCore& tween) {
 
 void TweenModule::Flush() {
     Busy busy(*this); // what the recycled tweens release may kill others: they wait for the next flush
+    _holes = false;
     std::vector<TweenCore*> dead;
     dead.swap(_dead);
     for (auto& roots : _roots)
-        std::erase_if(roots, [](const TweenCore* t) { return !t->active; });
+        std::erase_if(roots, [](const TweenCore* t) { return !t || !t->active; });
     for (TweenCore* tween : dead)
         Recycle(*tween);
     dead.clear();
@@ -136,13 +137,13 @@ void TweenModule::RunUpdate(TweenUpdateType type) {
     for (std::size_t i = 0; i < count; ++i) {
         if (i + 8 < count) {
             // The state and the value a tween updates span two cache lines: fetch them early.
-            const char* ahead = reinterpret_cast<const char*>(roots[i + 8]);
+            const char* ahead = reinterpret_cast<const char*>(roots[i + 8] ? roots[i + 8] : roots[i]);
             __builtin_prefetch(ahead);
             __builtin_prefetch(ahead + 64);
             __builtin_prefetch(ahead + 128);
         }
         TweenCore* tween = roots[i];
-        if (!tween->active || !tween->playing || tween->createdFrame == frame) continue;
+        if (!tween || !tween->active || !tween->playing || tween->createdFrame == frame) continue;
         const float deltaTime = tween->unscaled ? unscaled : scaled;
         // Most frames of most tweens: one loop under way, nothing to start, complete or check.
         if (tween->started && tween->delayComplete && tween->loops == 1 && !tween->linked &&
@@ -325,12 +326,19 @@ void TweenModule::GotoFromOutside(TweenCore& tween, float fullPosition, bool and
     if (tween.complete && tween.autoKill && !tween.IsNested()) Kill(tween, false);
 }
 
+void TweenModule::RemoveRoot(TweenCore& tween) {
+    // A hole, not an erase: a frame may be walking the list. The next flush closes it.
+    auto& roots = _roots[int(tween.updateType)];
+    if (auto it = std::find(roots.begin(), roots.end(), &tween); it != roots.end()) *it = nullptr;
+    _holes = true;
+    if (_busy == 0) Flush();
+}
+
 void TweenModule::SetUpdate(TweenCore& tween, TweenUpdateType type, bool unscaled) {
     tween.unscaled = unscaled;
     if (tween.updateType == type) return;
     if (!tween.IsNested()) {
-        auto& from = _roots[int(tween.updateType)];
-        if (auto it = std::find(from.begin(), from.end(), &tween); it != from.end()) from.erase(it);
+        RemoveRoot(tween);
         _roots[int(type)].push_back(&tween);
     }
     tween.updateType = type;
@@ -404,8 +412,7 @@ bool TweenModule::AddToSequence(SequenceCore& sequence, TweenCore& child, float 
         return false;
     }
     if (child.loops < 0) child.loops = 1; // a nested tween cannot loop forever
-    auto& roots = _roots[int(child.updateType)];
-    if (auto it = std::find(roots.begin(), roots.end(), &child); it != roots.end()) roots.erase(it);
+    RemoveRoot(child);
     child.parent = &sequence;
     child.locked = true;
     child.playing = true;
@@ -469,7 +476,7 @@ int TweenModule::KillMatching(const TweenId& targetOrId, bool complete) {
     int count = 0;
     for (auto& roots : _roots)
         for (std::size_t i = 0; i < roots.size(); ++i)
-            if (Matches(*roots[i], targetOrId)) {
+            if (roots[i] && Matches(*roots[i], targetOrId)) {
                 Kill(*roots[i], complete);
                 ++count;
             }
@@ -481,7 +488,7 @@ int TweenModule::CompleteMatching(const TweenId& targetOrId) {
     int count = 0;
     for (auto& roots : _roots)
         for (std::size_t i = 0; i < roots.size(); ++i)
-            if (Matches(*roots[i], targetOrId) && !roots[i]->complete && roots[i]->loops >= 0) {
+            if (roots[i] && Matches(*roots[i], targetOrId) && !roots[i]->complete && roots[i]->loops >= 0) {
                 Complete(*roots[i]);
                 ++count;
             }
@@ -492,7 +499,7 @@ int TweenModule::CountPlaying(const TweenId& targetOrId) const {
     int count = 0;
     for (const auto& roots : _roots)
         for (const TweenCore* tween : roots)
-            if (Matches(*tween, targetOrId) && tween->playing && !tween->complete) ++count;
+            if (tween && Matches(*tween, targetOrId) && tween->playing && !tween->complete) ++count;
     return count;
 }
 
@@ -501,7 +508,7 @@ int TweenModule::KillAll(bool complete) {
     int count = 0;
     for (auto& roots : _roots)
         for (std::size_t i = 0; i < roots.size(); ++i)
-            if (roots[i]->active) {
+            if (roots[i] && roots[i]->active) {
                 Kill(*roots[i], complete);
                 ++count;
             }
@@ -513,7 +520,7 @@ int TweenModule::CompleteAll() {
     int count = 0;
     for (auto& roots : _roots)
         for (std::size_t i = 0; i < roots.size(); ++i)
-            if (roots[i]->active && !roots[i]->complete && roots[i]->loops >= 0) {
+            if (roots[i] && roots[i]->active && !roots[i]->complete && roots[i]->loops >= 0) {
                 Complete(*roots[i]);
                 ++count;
             }

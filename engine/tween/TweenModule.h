@@ -92,6 +92,7 @@ private:
     // Tweens live in blocks of memory of their own, so that a frame walks them in order.
     void* Slab(std::size_t size, std::size_t alignment);
     void Register(TweenCore& tween);
+    void RemoveRoot(TweenCore& tween);
     void RunUpdate(TweenUpdateType type);
     void Advance(TweenCore& tween, float deltaTime);
     void Recycle(TweenCore& tween);
@@ -108,6 +109,7 @@ private:
     std::array<std::vector<TweenCore*>, 3> _roots;
     std::vector<TweenCore*> _dead;
     int _busy = 0;
+    bool _holes = false;
     int _tweenCapacity = 200;
     int _sequenceCapacity = 50;
     int _activeTweens = 0;
