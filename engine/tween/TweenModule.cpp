@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -54,21 +55,25 @@ TweenModule::Busy::~Busy() {
 
 // ---- Creation and recycling -----------------------------------------------------------------
 
-void* TweenModule::Slab(std::size_t size, std::size_t alignment) {
+void* TweenModule::Slab(std::size_t size) {
+    // Each tween starts on a cache line: a frame then touches exactly the lines its state and
+    // value need.
+    constexpr std::size_t kLine = 64;
     constexpr std::size_t kBlock = 64 * 1024;
-    std::size_t offset = (_blockUsed + alignment - 1) / alignment * alignment;
-    if (_blocks.empty() || offset + size > kBlock) {
-        _blocks.push_back(std::make_unique<std::byte[]>(std::max(kBlock, size + alignment)));
-        offset = 0;
+    size = (size + kLine - 1) / kLine * kLine;
+    if (_blocks.empty() || _blockUsed + size > kBlock) {
+        _blocks.push_back(std::make_unique<std::byte[]>(std::max(kBlock, size) + kLine));
+        auto base = reinterpret_cast<std::uintptr_t>(_blocks.back().get());
+        _blockUsed = (kLine - base % kLine) % kLine;
     }
-    _blockUsed = offset + size;
-    // Blocks come from new[], aligned for any fundamental type; offsets keep that alignment.
-    return _blocks.back().get() + offset;
+    void* memory = _blocks.back().get() + _blockUsed;
+    _blockUsed += size;
+    return memory;
 }
 
 SequenceCore& TweenModule::CreateSequence() {
     auto* sequence = static_cast<SequenceCore*>(TakeFromPool(std::type_index(typeid(SequenceCore)), [this] {
-        return new (Slab(sizeof(SequenceCore), alignof(SequenceCore))) SequenceCore();
+        return new (Slab(sizeof(SequenceCore))) SequenceCore();
     }));
     sequence->module = this;
     sequence->ease = Ease::Linear;
@@ -136,11 +141,10 @@ void TweenModule::RunUpdate(TweenUpdateType type) {
     const std::size_t count = roots.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (i + 8 < count) {
-            // The state and the value a tween updates span two cache lines: fetch them early.
+            // The state and the value a tween updates fill two cache lines: fetch them early.
             const char* ahead = reinterpret_cast<const char*>(roots[i + 8] ? roots[i + 8] : roots[i]);
             __builtin_prefetch(ahead);
             __builtin_prefetch(ahead + 64);
-            __builtin_prefetch(ahead + 128);
         }
         TweenCore* tween = roots[i];
         if (!tween || !tween->active || !tween->playing || tween->createdFrame == frame) continue;

@@ -30,8 +30,9 @@ public:
     // A new tween of kind T, playing from the next frame, counted against the capacity.
     template <class T>
     T& Create() {
-        T* tween = static_cast<T*>(TakeFromPool(std::type_index(typeid(T)),
-                                                [this] { return new (Slab(sizeof(T), alignof(T))) T(); }));
+        static_assert(alignof(T) <= 64, "tween memory is aligned to cache lines only");
+        T* tween = static_cast<T*>(
+            TakeFromPool(std::type_index(typeid(T)), [this] { return new (Slab(sizeof(T))) T(); }));
         Register(*tween);
         return *tween;
     }
@@ -90,7 +91,7 @@ private:
         return tween;
     }
     // Tweens live in blocks of memory of their own, so that a frame walks them in order.
-    void* Slab(std::size_t size, std::size_t alignment);
+    void* Slab(std::size_t size);
     void Register(TweenCore& tween);
     void RemoveRoot(TweenCore& tween);
     void RunUpdate(TweenUpdateType type);
