@@ -5,6 +5,9 @@
 #include "engine/core/Transform.h"
 #include "engine/routines/Routines.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +44,29 @@ TEST_F(TweenExtenderTest, BounceScaleShowPopsXAndYAndLeavesZ) {
     EXPECT_FLOAT_EQ(t->LocalScale().z, 2);
     Step();
     EXPECT_EQ(doneAt, 14);
+}
+
+TEST_F(TweenExtenderTest, FadeSlideShowsFadeInWhileSlidingBackIntoPlace) {
+    RectTransform* banner = RectTransform::Create("Banner", nullptr);
+    banner->SetAnchoredPosition({0, 40});
+    auto* group = banner->sceneObject()->AddComponent<CanvasGroup>();
+    TweenExtender::DOFadeSlideShow(group, -100);
+    EXPECT_EQ(group->Alpha(), 0);
+    EXPECT_EQ(banner->AnchoredPosition().y, -60);
+    Step(3, 0.1f);
+    EXPECT_EQ(group->Alpha(), 1);
+    EXPECT_LT(banner->AnchoredPosition().y, 40);
+    Step(2, 0.1f);
+    EXPECT_FLOAT_EQ(banner->AnchoredPosition().y, 40);
+
+    RectTransform* label = RectTransform::Create("Label", nullptr);
+    auto* image = label->sceneObject()->AddComponent<Image>();
+    TweenExtender::DOFadeSlideShow(image);
+    EXPECT_EQ(image->color().a, 0);
+    EXPECT_EQ(label->AnchoredPosition().y, -100);
+    Step(5, 0.1f);
+    EXPECT_EQ(image->color().a, 1);
+    EXPECT_FLOAT_EQ(label->AnchoredPosition().y, 0);
 }
 
 } // namespace tween_extender_test
