@@ -168,6 +168,7 @@ void TweenRef::DoSetLink(SceneObject* object) const {
     if (TweenCore* core = Core()) {
         core->Cold().link = object;
         core->linked = object != nullptr;
+        core->fast = false;
     }
 }
 

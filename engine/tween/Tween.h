@@ -189,6 +189,7 @@ private:
         if (TweenCore* core = Core()) {
             core->Cold().*slot = std::move(callback);
             core->hasOnUpdate = static_cast<bool>(core->Cold().onUpdate);
+            core->fast = false;
         }
         return static_cast<Self&>(*this);
     }

@@ -17,6 +17,7 @@ void TweenCore::ResetShared() {
     linked = false;
     watchesTarget = false;
     hasOnUpdate = false;
+    fast = false;
     snapping = false;
     parent = nullptr;
     active = false;

@@ -85,6 +85,7 @@ public:
     bool linked = false;
     bool watchesTarget = false; // its kind animates an object that can go (TargetMissing)
     bool hasOnUpdate = false;
+    bool fast = false;     // may take the frame's short path: see TweenModule::RunUpdate
     bool snapping = false; // values round to whole numbers
     bool inUse = false;
     bool isSequence = false;

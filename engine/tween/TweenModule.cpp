@@ -147,11 +147,10 @@ void TweenModule::RunUpdate(TweenUpdateType type) {
             __builtin_prefetch(ahead + 64);
         }
         TweenCore* tween = roots[i];
-        if (!tween || !tween->active || !tween->playing || tween->createdFrame == frame) continue;
+        if (!tween) continue;
         const float deltaTime = tween->unscaled ? unscaled : scaled;
         // Most frames of most tweens: one loop under way, nothing to start, complete or check.
-        if (tween->started && tween->delayComplete && tween->loops == 1 && !tween->linked &&
-            !tween->watchesTarget && !tween->isSequence && !tween->hasOnUpdate) {
+        if (tween->fast && tween->playing) {
             const float next = tween->position + deltaTime;
             if (next < tween->duration) {
                 tween->position = next;
@@ -164,7 +163,11 @@ void TweenModule::RunUpdate(TweenUpdateType type) {
                 continue;
             }
         }
+        if (!tween->active || !tween->playing || tween->createdFrame == frame) continue;
         Advance(*tween, deltaTime);
+        tween->fast = tween->active && tween->started && tween->delayComplete && !tween->complete &&
+                      tween->loops == 1 && !tween->linked && !tween->watchesTarget && !tween->isSequence &&
+                      !tween->hasOnUpdate;
     }
 }
 
@@ -256,6 +259,7 @@ void TweenModule::Kill(TweenCore& tween, bool complete) {
     if (complete) Complete(tween);
     if (!tween.active) return;
     tween.active = false;
+    tween.fast = false;
     if (tween.isSequence) {
         --_activeSequences;
         for (auto& child : static_cast<SequenceCore&>(tween).children)
@@ -303,6 +307,7 @@ void TweenModule::Rewind(TweenCore& tween, bool includeDelay) {
     if (includeDelay) {
         tween.elapsedDelay = 0;
         tween.delayComplete = false;
+        tween.fast = false;
     }
     tween.playing = false;
     if (moved) Invoke(tween.Cold().onRewind);
