@@ -36,12 +36,14 @@ void Debug::LogMessage(LogType type, std::string_view message, const Object* con
     if (engine->Settings().echoLog) std::fprintf(stderr, "%s: %s\n", LogTypeName(type), text.c_str());
     // A handler that logs again is served, but not without end.
     if (application.logDepth > 8) return;
+    // A listener that throws must not turn a log call into a failure of the code that logged.
     ++application.logDepth;
     try {
         application.logMessageReceived.Invoke(text, std::string(), type);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "A log listener failed: %s\n", e.what());
     } catch (...) {
-        --application.logDepth;
-        throw;
+        std::fprintf(stderr, "A log listener failed\n");
     }
     --application.logDepth;
 }

@@ -13,26 +13,6 @@
 
 namespace engine {
 
-template <>
-struct EnumNames<DepthTextureMode> {
-    static constexpr std::array<std::pair<DepthTextureMode, std::string_view>, 4> values{{
-        {DepthTextureMode::None, "None"},
-        {DepthTextureMode::Depth, "Depth"},
-        {DepthTextureMode::DepthNormals, "DepthNormals"},
-        {DepthTextureMode::MotionVectors, "MotionVectors"},
-    }};
-};
-
-template <>
-struct EnumNames<TransparencySortMode> {
-    static constexpr std::array<std::pair<TransparencySortMode, std::string_view>, 4> values{{
-        {TransparencySortMode::Default, "Default"},
-        {TransparencySortMode::Perspective, "Perspective"},
-        {TransparencySortMode::Orthographic, "Orthographic"},
-        {TransparencySortMode::CustomAxis, "CustomAxis"},
-    }};
-};
-
 ENGINE_REGISTER_TYPE(Camera)
 
 void Camera::DeclareFields(FieldSet<Camera>& fields) {

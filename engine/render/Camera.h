@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Codec.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Matrix4x4.h"
@@ -27,6 +28,26 @@ constexpr DepthTextureMode operator&(DepthTextureMode a, DepthTextureMode b) {
 
 // How transparent objects are ordered: by distance to the camera, or along its view axis.
 enum class TransparencySortMode { Default = 0, Perspective = 1, Orthographic = 2, CustomAxis = 3 };
+
+template <>
+struct EnumNames<DepthTextureMode> {
+    static constexpr std::array<std::pair<DepthTextureMode, std::string_view>, 4> values{{
+        {DepthTextureMode::None, "None"},
+        {DepthTextureMode::Depth, "Depth"},
+        {DepthTextureMode::DepthNormals, "DepthNormals"},
+        {DepthTextureMode::MotionVectors, "MotionVectors"},
+    }};
+};
+
+template <>
+struct EnumNames<TransparencySortMode> {
+    static constexpr std::array<std::pair<TransparencySortMode, std::string_view>, 4> values{{
+        {TransparencySortMode::Default, "Default"},
+        {TransparencySortMode::Perspective, "Perspective"},
+        {TransparencySortMode::Orthographic, "Orthographic"},
+        {TransparencySortMode::CustomAxis, "CustomAxis"},
+    }};
+};
 
 // A camera, as state: its lens, its viewport on the screen, what it sees, and the conversions
 // between world, viewport and screen points. Nothing is drawn; a rendered frame only runs the

@@ -1,12 +1,31 @@
 #pragma once
 
 #include "engine/core/Asset.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/Codec.h"
 
 namespace engine {
 
 enum class TextureWrapMode { Repeat = 0, Clamp = 1, Mirror = 2, MirrorOnce = 3 };
 enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
+
+template <>
+struct EnumNames<TextureWrapMode> {
+    static constexpr std::array<std::pair<TextureWrapMode, std::string_view>, 4> values{{
+        {TextureWrapMode::Repeat, "Repeat"},
+        {TextureWrapMode::Clamp, "Clamp"},
+        {TextureWrapMode::Mirror, "Mirror"},
+        {TextureWrapMode::MirrorOnce, "MirrorOnce"},
+    }};
+};
+
+template <>
+struct EnumNames<FilterMode> {
+    static constexpr std::array<std::pair<FilterMode, std::string_view>, 3> values{{
+        {FilterMode::Point, "Point"},
+        {FilterMode::Bilinear, "Bilinear"},
+        {FilterMode::Trilinear, "Trilinear"},
+    }};
+};
 
 // An image, as state: its size and sampling settings. A headless engine keeps no pixels.
 class Texture : public Asset {

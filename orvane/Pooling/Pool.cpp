@@ -1,5 +1,6 @@
 #include "orvane/Pooling/Pool.h"
 
+#include "engine/routines/Tasks.h"
 #include "orvane/Extenders/Int32Extender.h"
 
 #include <algorithm>
@@ -83,6 +84,41 @@ void Pool::DestroyAllCopies() {
         for (const auto& copy : entry.copies)
             if (IPoolable* c = copy.Get()) engine::Object::Destroy(c->sceneObject());
     _table.clear();
+}
+
+engine::Task<> Pool::DestroyAllUnspawnedOriginals() {
+    std::vector<engine::Ref<engine::SceneObject>> queued = std::move(_unspawnedOriginals);
+    _unspawnedOriginals.clear();
+    for (const auto& object : queued)
+        if (engine::SceneObject* o = object.Get()) engine::Object::Destroy(o);
+    return SweepDestroyedOriginals(this, std::move(queued));
+}
+
+// A coroutine holding handles, not `this`: the pool may be gone when it resumes.
+engine::Task<> Pool::SweepDestroyedOriginals(engine::Ref<Pool> pool,
+                                             std::vector<engine::Ref<engine::SceneObject>> destroying) {
+    // Yields to the main loop until the engine has carried the destructions out (a yield from
+    // a frame's own updates can come back within that frame).
+    auto pending = [&] {
+        return std::any_of(destroying.begin(), destroying.end(), [](const auto& o) { return bool(o); });
+    };
+    do
+        co_await engine::Tasks::Yield();
+    while (pending());
+    if (Pool* alive = pool.Get()) alive->RemoveDestroyedOriginals();
+}
+
+void Pool::RemoveDestroyedOriginals() {
+    std::lock_guard lock(_lock);
+    for (auto& [key, entry] : _table) {
+        if (entry.original) continue;
+        for (const auto& copy : entry.pooledItems)
+            if (IPoolable* c = copy.Get()) engine::Object::Destroy(c->sceneObject());
+        _destroyedOriginalBuffer.push_back(entry.original);
+    }
+    for (const auto& original : _destroyedOriginalBuffer)
+        _table.erase(original.Slot());
+    _destroyedOriginalBuffer.clear();
 }
 
 void Pool::NotifyItemDestroyed(IPoolable* poolItem) {

@@ -4,10 +4,12 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/routines/Task.h"
 #include "orvane/Pooling/IPoolable.h"
 #include "orvane/Utils/Singleton.h"
 
 #include <functional>
+#include <mutex>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -101,6 +103,12 @@ public:
     void DestroyAllCopies(IPoolable* original);
     void DestroyAllCopies();
 
+    // Destroys the queued originals (at the end of this frame), then, in the next frame, the idle
+    // copies of every original that is gone, and forgets their entries. Spawned copies of such an
+    // original are queued when they come back. Started without waiting; the task ends early when
+    // the pool itself is gone by then.
+    engine::Task<> DestroyAllUnspawnedOriginals();
+
     // Called by a pooled object as it is destroyed.
     void NotifyItemDestroyed(IPoolable* poolItem);
 
@@ -108,6 +116,7 @@ public:
     std::size_t CopyCount(const IPoolable* original) const;
     std::size_t IdleCount(const IPoolable* original) const;
     std::size_t UnspawnedOriginalCount() const { return _unspawnedOriginals.size(); }
+    std::size_t EntryCount() const { return _table.size(); }
 
 private:
     struct Entry {
@@ -123,6 +132,9 @@ private:
     int PreloadCount(const Entry& entry, int count, int maxCumulation) const;
     void AddPreloaded(Entry& entry, IPoolable* copy, IPoolable* original, bool forceActivate);
     void Track(Entry& entry, IPoolable* copy, IPoolable* original);
+    static engine::Task<> SweepDestroyedOriginals(engine::Ref<Pool> pool,
+                                                  std::vector<engine::Ref<engine::SceneObject>> destroying);
+    void RemoveDestroyedOriginals();
 
     template <class TPoolItem, class Place, class Make>
     TPoolItem* SpawnWith(TPoolItem* original, Place&& place, Make&& make) {
@@ -147,6 +159,8 @@ private:
     std::vector<engine::Ref<engine::SceneObject>> _unspawnedOriginals;
     std::vector<engine::Ref<IPoolable>> _destroyedOriginalBuffer;
     int _isPreloadingCount = 0;
+    // Taken by the sweep of destroyed originals, the one operation that resumes later.
+    std::mutex _lock;
 };
 
 } // namespace orvane

@@ -104,3 +104,4 @@ TEST(EventTest, OwnerAndMethodPairsUnsubscribeLikeDelegates) {
 }
 
 } // namespace
+

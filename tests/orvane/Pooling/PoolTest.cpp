@@ -30,7 +30,20 @@ protected:
     }
 };
 
+// Starts the sweep from inside a frame, as game code does.
+class Sweeper : public engine::Behaviour {
+    ENGINE_OBJECT(Sweeper, engine::Behaviour)
+public:
+    engine::Task<> sweep;
+
+protected:
+    void Update() override {
+        if (!sweep.IsValid()) sweep = orvane::Pool::Instance()->DestroyAllUnspawnedOriginals();
+    }
+};
+
 ENGINE_REGISTER_TYPE(Poolable)
+ENGINE_REGISTER_TYPE(Sweeper)
 
 } // namespace pool_test
 
@@ -236,6 +249,46 @@ TEST_F(PoolTest, ARemovedEntryFailsTheReturnAfterTheHook) {
     engine::Ref<Poolable> handle = copy;
     Step();
     EXPECT_FALSE(handle) << "the copies were destroyed";
+}
+
+TEST_F(PoolTest, TheSweepDestroysQueuedOriginalsAndThenTheIdleCopiesOfGoneOnes) {
+    engine::Ref<SceneObject> object = SceneObject::Create("Live");
+    Poolable* original = object->AddComponent<Poolable>();
+    Poolable* kept = MakeOriginal("Kept");
+    pool()->Preload(kept, 1);
+    pool()->Preload(original, 2);
+    Poolable* spawned = pool()->Spawn(original);
+    engine::Ref<Poolable> idle = pool()->Spawn(original);
+    idle->Unspawn();
+    pool()->Unspawn(original);
+    ASSERT_EQ(pool()->EntryCount(), 2u);
+
+    auto* sweeper = SceneObject::Create("Sweeper")->AddComponent<pool_test::Sweeper>();
+    Step();
+    EXPECT_EQ(pool()->UnspawnedOriginalCount(), 0u);
+    EXPECT_FALSE(sweeper->sweep.IsCompleted()) << "it waits for the main loop";
+    EXPECT_FALSE(object) << "destroyed at the end of the frame that started the sweep";
+    EXPECT_TRUE(engine::IsAlive(idle.Get()));
+    Step();
+    EXPECT_TRUE(sweeper->sweep.IsCompletedSuccessfully());
+    EXPECT_FALSE(idle) << "the idle copies of the gone original went at the end of that frame";
+    EXPECT_EQ(pool()->EntryCount(), 1u);
+    EXPECT_EQ(pool()->IdleCount(kept), 1u);
+
+    EXPECT_TRUE(engine::IsAlive(spawned)) << "a spawned copy is left alone";
+    spawned->Unspawn();
+    EXPECT_EQ(pool()->UnspawnedOriginalCount(), 1u) << "and queued when it comes back";
+}
+
+TEST_F(PoolTest, TheSweepOutlivesItsPool) {
+    Poolable* original = MakeOriginal();
+    pool()->Preload(original, 1);
+    auto* sweeper = SceneObject::Create("Sweeper")->AddComponent<pool_test::Sweeper>();
+    Step();
+    engine::Object::DestroyImmediate(pool()->sceneObject());
+    Step();
+    EXPECT_TRUE(sweeper->sweep.IsCompletedSuccessfully());
+    EXPECT_FALSE(Pool::HasInstance());
 }
 
 TEST_F(PoolTest, WithoutAPoolNothingHappens) {
