@@ -1,6 +1,7 @@
 #include "services/Localization/LocalizationUtils.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "engine/platform/LocalizationPackage.h"
 
 #include <memory>
@@ -47,6 +48,14 @@ std::pair<std::string, std::string> LocalizationUtils::GetDefaultTranslationAndD
     const engine::TermData* data = source ? source->GetTermData(term) : nullptr;
     if (!data) return {};
     return {data->GetTranslation(0), data->description};
+}
+
+engine::Material* LocalizationUtils::GetLocalizedMaterialFromMaterial(engine::Material* material) {
+    if (!engine::IsAlive(material)) return material;
+    const std::string path = GetTranslation(material->Name());
+    if (path.empty() || !engine::Resources::Exists(path)) return material;
+    engine::Material* localized = engine::Resources::Load<engine::Material>(path);
+    return localized ? localized : material;
 }
 
 } // namespace services

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/LanguageSource.h"
+#include "engine/render/Material.h"
 
 #include <concepts>
 #include <string>
@@ -38,6 +39,10 @@ public:
 
     // The term's translation in the source's first language, and its description.
     static std::pair<std::string, std::string> GetDefaultTranslationAndDescription(std::string_view term);
+
+    // The material whose resource path is the translation of the material's name, else the
+    // material itself. Resource paths never leave the content folder.
+    static engine::Material* GetLocalizedMaterialFromMaterial(engine::Material* material);
 };
 
 } // namespace services
