@@ -18,6 +18,8 @@ class GameLink final : public engine::EngineModule {
 public:
     using LevelNameSource = std::function<std::optional<std::string>()>;
     using FakeAdScreenSource = std::function<IFakeAdScreen*()>;
+    using ProfileSaver = std::function<void(bool force)>;
+    using PopupGate = std::function<bool()>;
 
     explicit GameLink(engine::Engine&) {}
 
@@ -31,9 +33,21 @@ public:
     void SetFakeAdScreen(FakeAdScreenSource source) { _fakeAdScreen = std::move(source); }
     IFakeAdScreen* FakeAdScreen() const { return _fakeAdScreen ? _fakeAdScreen() : nullptr; }
 
+    // Saves the game's profile (unforced: not while the game holds saving back); nothing until set.
+    void SetSaveProfile(ProfileSaver save) { _saveProfile = std::move(save); }
+    void SaveProfile(bool force) const {
+        if (_saveProfile) _saveProfile(force);
+    }
+
+    // Whether the interface may show a popup now; never until set.
+    void SetCanShowPopup(PopupGate gate) { _canShowPopup = std::move(gate); }
+    bool CanShowPopup() const { return _canShowPopup && _canShowPopup(); }
+
 private:
     LevelNameSource _levelName;
     FakeAdScreenSource _fakeAdScreen;
+    ProfileSaver _saveProfile;
+    PopupGate _canShowPopup;
 };
 
 } // namespace services

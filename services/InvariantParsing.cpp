@@ -44,7 +44,8 @@ bool InvariantParsing::ParseBoolean(std::string_view text) {
     const std::string_view value = Trim(text);
     if (EqualsIgnoreCase(value, "True")) return true;
     if (EqualsIgnoreCase(value, "False")) return false;
-    throw engine::FormatException("String '" + std::string(text) + "' was not recognized as a valid Boolean.");
+    throw engine::FormatException("String '" + std::string(text) +
+                                  "' was not recognized as a valid Boolean.");
 }
 
 std::int64_t InvariantParsing::ParseInteger(std::string_view text, std::int64_t min, std::int64_t max,
@@ -74,8 +75,8 @@ std::int64_t InvariantParsing::ParseInteger(std::string_view text, std::int64_t 
         overflow = true;
     }
     if (overflow)
-        throw engine::OverflowException(std::string("Value was either too large or too small for an ") + typeName +
-                                        ".");
+        throw engine::OverflowException(std::string("Value was either too large or too small for an ") +
+                                        typeName + ".");
     return result;
 }
 
@@ -84,8 +85,8 @@ int InvariantParsing::ParseInt32(std::string_view text) {
 }
 
 std::int64_t InvariantParsing::ParseInt64(std::string_view text) {
-    return ParseInteger(text, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(),
-                        "Int64");
+    return ParseInteger(text, std::numeric_limits<std::int64_t>::min(),
+                        std::numeric_limits<std::int64_t>::max(), "Int64");
 }
 
 double InvariantParsing::ParseDouble(std::string_view text) {

@@ -24,7 +24,9 @@ public:
     // KeyNotFoundException when no such service is registered.
     static T* Instance() { return Services::Instance()->template Get<T>(); }
     // Never finds or creates a registry, so teardown paths may ask it.
-    static bool HasInstance() { return Services::HasInstance() && Services::Instance()->template Contains<T>(); }
+    static bool HasInstance() {
+        return Services::HasInstance() && Services::Instance()->template Contains<T>();
+    }
 
     // The tag of the service's log lines: T's short name ("Ads").
     static const std::string& LogPrefix() {

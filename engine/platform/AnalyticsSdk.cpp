@@ -9,11 +9,16 @@ namespace {
 
 const char* KindName(AnalyticsSdkCall::Kind kind) {
     switch (kind) {
-    case AnalyticsSdkCall::Kind::LevelStarted: return "LevelStarted";
-    case AnalyticsSdkCall::Kind::LevelFinished: return "LevelFinished";
-    case AnalyticsSdkCall::Kind::CustomEvent: return "CustomEvent";
-    case AnalyticsSdkCall::Kind::CurrencyGiven: return "CurrencyGiven";
-    case AnalyticsSdkCall::Kind::CurrencyTaken: return "CurrencyTaken";
+    case AnalyticsSdkCall::Kind::LevelStarted:
+        return "LevelStarted";
+    case AnalyticsSdkCall::Kind::LevelFinished:
+        return "LevelFinished";
+    case AnalyticsSdkCall::Kind::CustomEvent:
+        return "CustomEvent";
+    case AnalyticsSdkCall::Kind::CurrencyGiven:
+        return "CurrencyGiven";
+    case AnalyticsSdkCall::Kind::CurrencyTaken:
+        return "CurrencyTaken";
     }
     return "?";
 }
@@ -39,7 +44,9 @@ std::string AnalyticsSdkCall::ToString() const {
     const CultureInfo& invariant = CultureInfo::InvariantCulture();
     std::vector<std::string> parts;
     switch (kind) {
-    case Kind::LevelStarted: parts.push_back(NumberFormat::Format(levelNumber, {}, invariant)); break;
+    case Kind::LevelStarted:
+        parts.push_back(NumberFormat::Format(levelNumber, {}, invariant));
+        break;
     case Kind::LevelFinished:
         parts.push_back(completed ? "True" : "False");
         parts.push_back(NumberFormat::Format(score, {}, invariant));
@@ -86,7 +93,8 @@ void AnalyticsSdk::LevelStarted(int levelNumber, AnalyticsProperties properties)
     _calls.push_back(std::move(call));
 }
 
-void AnalyticsSdk::LevelFinished(bool completed, float score, int levelNumber, AnalyticsProperties properties) {
+void AnalyticsSdk::LevelFinished(bool completed, float score, int levelNumber,
+                                 AnalyticsProperties properties) {
     AnalyticsSdkCall call;
     call.kind = AnalyticsSdkCall::Kind::LevelFinished;
     call.completed = completed;

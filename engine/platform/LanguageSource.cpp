@@ -40,8 +40,8 @@ bool LanguageSource::TryGetTranslation(std::string_view term, std::string& trans
                                        std::string_view overrideLanguage, bool skipDisabled,
                                        bool allowCategoryMismatch) const {
     _package.Record("GetTranslation(" + std::string(term) + ")");
-    const int index =
-        GetLanguageIndex(overrideLanguage.empty() ? _package.CurrentLanguage() : overrideLanguage, skipDisabled);
+    const int index = GetLanguageIndex(
+        overrideLanguage.empty() ? _package.CurrentLanguage() : overrideLanguage, skipDisabled);
     if (index < 0) return false;
     const TermData* data = Find(term, allowCategoryMismatch);
     if (!data) return false;

@@ -46,8 +46,9 @@ public:
 
     // The term's translation into `overrideLanguage`, or into the package's current language
     // when none is given. False when the term or the language is missing.
-    bool TryGetTranslation(std::string_view term, std::string& translation, std::string_view overrideLanguage = {},
-                           bool skipDisabled = true, bool allowCategoryMismatch = false) const;
+    bool TryGetTranslation(std::string_view term, std::string& translation,
+                           std::string_view overrideLanguage = {}, bool skipDisabled = true,
+                           bool allowCategoryMismatch = false) const;
 
 private:
     const TermData* Find(std::string_view term, bool allowCategoryMismatch) const;

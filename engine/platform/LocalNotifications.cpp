@@ -6,12 +6,18 @@ namespace engine {
 
 const char* ToString(NotificationPermissionStatus status) {
     switch (status) {
-    case NotificationPermissionStatus::NotRequested: return "NotRequested";
-    case NotificationPermissionStatus::Allowed: return "Allowed";
-    case NotificationPermissionStatus::Denied: return "Denied";
-    case NotificationPermissionStatus::DeniedDontAskAgain: return "DeniedDontAskAgain";
-    case NotificationPermissionStatus::RequestPending: return "RequestPending";
-    case NotificationPermissionStatus::BlockedForApp: return "BlockedForApp";
+    case NotificationPermissionStatus::NotRequested:
+        return "NotRequested";
+    case NotificationPermissionStatus::Allowed:
+        return "Allowed";
+    case NotificationPermissionStatus::Denied:
+        return "Denied";
+    case NotificationPermissionStatus::DeniedDontAskAgain:
+        return "DeniedDontAskAgain";
+    case NotificationPermissionStatus::RequestPending:
+        return "RequestPending";
+    case NotificationPermissionStatus::BlockedForApp:
+        return "BlockedForApp";
     }
     return "?";
 }

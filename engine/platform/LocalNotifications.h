@@ -70,7 +70,8 @@ public:
     void RegisterChannel(const NotificationChannel& channel);
     // Returns the id the platform picked.
     int SendNotification(const LocalNotification& notification, std::string_view channelId);
-    void SendNotificationWithExplicitId(const LocalNotification& notification, std::string_view channelId, int id);
+    void SendNotificationWithExplicitId(const LocalNotification& notification, std::string_view channelId,
+                                        int id);
     void CancelScheduledNotification(int id);
     void CancelAllDisplayedNotifications();
     std::shared_ptr<const NotificationPermissionRequest> RequestPermission();
@@ -84,8 +85,8 @@ public:
     const std::vector<ScheduledNotification>& Scheduled() const { return _scheduled; }
     const ScheduledNotification* FindScheduled(int id) const;
     int PermissionRequestCount() const { return _requestCount; }
-    // "RegisterChannel(general)", "SendNotification(general, 1)", "SendNotificationWithExplicitId(general, 42)",
-    // "CancelScheduledNotification(42)", "CancelAllDisplayedNotifications()", "RequestPermission()".
+    // "RegisterChannel(general)", "SendNotification(general, 1)", "SendNotificationWithExplicitId(general,
+    // 42)", "CancelScheduledNotification(42)", "CancelAllDisplayedNotifications()", "RequestPermission()".
     const std::vector<std::string>& Calls() const { return _calls; }
 
 private:

@@ -31,7 +31,7 @@ void LocalizationPackage::UpdateSources() {
 }
 
 std::shared_ptr<const LanguageSource> LocalizationPackage::ReadSource(const std::string& name,
-                                                                const std::string& text) const {
+                                                                      const std::string& text) const {
     try {
         const Json root = Json::parse(text);
         std::vector<LanguageData> languages;
@@ -54,8 +54,8 @@ std::shared_ptr<const LanguageSource> LocalizationPackage::ReadSource(const std:
         }
         return std::make_shared<const LanguageSource>(*this, name, std::move(languages), std::move(terms));
     } catch (const std::exception& e) {
-        Debug::LogError("Term table content/" + std::string(Folder) + "/" + name + ".json cannot be read: " +
-                        e.what());
+        Debug::LogError("Term table content/" + std::string(Folder) + "/" + name +
+                        ".json cannot be read: " + e.what());
         return nullptr;
     }
 }

@@ -30,7 +30,8 @@ bool DummyAds::CanShowRewardedVideo() {
 }
 
 std::string DummyAds::DebugStatus() {
-    return std::string("Internet reachability: ") + engine::ToString(engine::Network::Current().InternetReachability()) +
+    return std::string("Internet reachability: ") +
+           engine::ToString(engine::Network::Current().InternetReachability()) +
            "\nInitialized: " + BoolText(true) + "\nInterstitial ready: " + BoolText(CanShowInterstitial()) +
            "\nRewarded Video ready: " + BoolText(CanShowRewardedVideo());
 }

@@ -11,7 +11,8 @@ class DummyAds : public Ads {
     ENGINE_OBJECT(DummyAds, Ads)
 public:
     static void DeclareFields(engine::FieldSet<DummyAds>& f) {
-        f.Add("_fakeISDuration", &DummyAds::_fakeISDuration).Add("_fakeRVDuration", &DummyAds::_fakeRVDuration);
+        f.Add("_fakeISDuration", &DummyAds::_fakeISDuration)
+            .Add("_fakeRVDuration", &DummyAds::_fakeRVDuration);
     }
 
     // While the device can reach the internet, by carrier data or by local network.

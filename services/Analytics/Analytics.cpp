@@ -21,7 +21,8 @@ ENGINE_REGISTER_TYPE(Analytics)
 namespace {
 
 std::int64_t UtcUnixSeconds() {
-    return (engine::DateTime::UtcNow() - engine::DateTime::UnixEpoch()).Ticks() / engine::TimeSpan::TicksPerSecond;
+    return (engine::DateTime::UtcNow() - engine::DateTime::UnixEpoch()).Ticks() /
+           engine::TimeSpan::TicksPerSecond;
 }
 
 std::string InvariantText(float value) {
@@ -131,8 +132,10 @@ void Analytics::TutorialStepCompleted() {
 }
 
 void Analytics::TryAdRewardedSuggested(const std::string& placement) {
-    if (placement.empty()) engine::Debug::LogWarning("No ad placement defined, if using an ad button provide an id");
-    if (!_eventCooldownManager.TryRegister(AdRewardedSuggestedCooldown, "TryAdRewardedSuggested", placement)) return;
+    if (placement.empty())
+        engine::Debug::LogWarning("No ad placement defined, if using an ad button provide an id");
+    if (!_eventCooldownManager.TryRegister(AdRewardedSuggestedCooldown, "TryAdRewardedSuggested", placement))
+        return;
     AdRewardedSuggestedInternal(placement);
     LogReport("AdRewardedSuggestedInternal", {}, placement);
 }
@@ -146,8 +149,8 @@ void Analytics::IAPSuggested(const std::string& productId) {
 
 // ---- Resource changes ------------------------------------------------------------------------
 
-Analytics::ResourceContextSetter::Scope Analytics::SetResourceContext(const std::string& id, ResourceContextType type,
-                                                                      bool levelInfo) {
+Analytics::ResourceContextSetter::Scope
+Analytics::SetResourceContext(const std::string& id, ResourceContextType type, bool levelInfo) {
     std::string contextId = GetEventName(id, levelInfo);
     std::replace(contextId.begin(), contextId.end(), ':', '_');
     _resourceContextSetterInternal.Push(ResourceContext{std::move(contextId), type});
@@ -172,7 +175,8 @@ void Analytics::SendResourceChanged(const std::string& currency, float amount, f
 
 // ---- Milestones ------------------------------------------------------------------------------
 
-bool Analytics::CanSend(int value, std::span<const int> conditions, std::string_view keyPrefix, std::string& key) {
+bool Analytics::CanSend(int value, std::span<const int> conditions, std::string_view keyPrefix,
+                        std::string& key) {
     key.clear();
     if (std::find(conditions.begin(), conditions.end(), value) == conditions.end()) return false;
     key = std::string(keyPrefix) + "." + engine::Format("{0}", value);

@@ -43,7 +43,8 @@ public:
 
     static constexpr std::array<int, 4> RetentionReachedConditions{1, 3, 7, 14};
     static constexpr std::array<int, 9> AdRewardedWatchedConditions{2, 5, 10, 20, 30, 40, 50, 60, 70};
-    static constexpr std::array<int, 14> AdInterstitialConditions{1, 2, 3, 5, 10, 15, 20, 25, 30, 40, 50, 60, 70, 80};
+    static constexpr std::array<int, 14> AdInterstitialConditions{1,  2,  3,  5,  10, 15, 20,
+                                                                  25, 30, 40, 50, 60, 70, 80};
     static constexpr std::array<int, 4> SessionTimeReachedConditions{5, 10, 20, 30};
 
     Analytics();
@@ -67,8 +68,8 @@ public:
 
     // Opens a resource context: `id` (with ":" and the level's name when `levelInfo` is set),
     // every ":" written "_". The returned scope closes the innermost open context.
-    [[nodiscard]] ResourceContextSetter::Scope SetResourceContext(const std::string& id, ResourceContextType type,
-                                                                  bool levelInfo);
+    [[nodiscard]] ResourceContextSetter::Scope SetResourceContext(const std::string& id,
+                                                                  ResourceContextType type, bool levelInfo);
     // A change of `amount` leaving the balance at `finalAmount`, reported under the innermost
     // open context and merged with the following changes of that currency there.
     void ResourceChanged(const std::string& currency, float amount, float finalAmount);
@@ -144,9 +145,11 @@ private:
                             const std::vector<std::string>& arguments);
 
     // Whether the milestone `value` is one of `conditions` and not yet sent; `key` is then its flag.
-    static bool CanSend(int value, std::span<const int> conditions, std::string_view keyPrefix, std::string& key);
-    void SendMilestone(int value, std::span<const int> conditions, const char* keyPrefix, const char* eventFormat,
-                       std::string_view methodName, void (Analytics::*send)(const std::string&));
+    static bool CanSend(int value, std::span<const int> conditions, std::string_view keyPrefix,
+                        std::string& key);
+    void SendMilestone(int value, std::span<const int> conditions, const char* keyPrefix,
+                       const char* eventFormat, std::string_view methodName,
+                       void (Analytics::*send)(const std::string&));
 
     void SendResourceChanged(const std::string& currency, float amount, float finalAmount,
                              const ResourceContext& context);

@@ -15,7 +15,8 @@ protected:
     void LevelFailedInternal(int, float) override {}
     void AdRewardedSuggestedInternal(const std::string&) override {}
     void IAPSuggestedInternal(const std::string&, float) override {}
-    void ResourceChangedInternal(const std::string&, float, float, const std::string&, const std::string&) override {}
+    void ResourceChangedInternal(const std::string&, float, float, const std::string&,
+                                 const std::string&) override {}
     void RetentionReachedInternal(const std::string&) override {}
     void AdInterstitialWatchedInternal(const std::string&) override {}
     void AdRewardedWatchedInternal(const std::string&) override {}

@@ -14,7 +14,8 @@ bool EventCooldownManager::TryRegisterRaw(float cooldown, std::string key) {
 void EventCooldownManager::OnUpdate() {
     const float now = engine::Time::UnscaledTime();
     for (std::size_t i = _eventCooldowns.size(); i-- > 0;)
-        if (_eventCooldowns[i].EndTime <= now) _eventCooldowns.erase(_eventCooldowns.begin() + std::ptrdiff_t(i));
+        if (_eventCooldowns[i].EndTime <= now)
+            _eventCooldowns.erase(_eventCooldowns.begin() + std::ptrdiff_t(i));
 }
 
 void EventCooldownManager::Append(std::string& key, std::string_view part) {

@@ -17,7 +17,9 @@ public:
         float EndTime; // unscaled seconds
     };
 
-    bool TryRegister(float cooldown, std::string_view eventId) { return TryRegisterRaw(cooldown, KeyOf(eventId)); }
+    bool TryRegister(float cooldown, std::string_view eventId) {
+        return TryRegisterRaw(cooldown, KeyOf(eventId));
+    }
     template <class T1>
     bool TryRegister(float cooldown, std::string_view eventId, const T1& eventParam1) {
         return TryRegisterRaw(cooldown, KeyOf(eventId, Text(eventParam1)));

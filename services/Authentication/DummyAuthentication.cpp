@@ -24,8 +24,10 @@ engine::Task<bool> DummyAuthentication::Logout() {
 }
 
 engine::Task<bool> DummyAuthentication::SetLogin(bool logged) {
-    if (_isLogged == logged) co_return true;
+    // A request made during a change waits for it, whichever way it goes: only the first of two
+    // opposite requests takes effect.
     if (_loggingTask) co_return co_await _loggingTask->GetTask();
+    if (_isLogged == logged) co_return true;
 
     engine::Ref<DummyAuthentication> self(this);
     auto change = std::make_shared<engine::TaskCompletionSource<bool>>();
@@ -38,6 +40,7 @@ engine::Task<bool> DummyAuthentication::SetLogin(bool logged) {
     } catch (...) {
         // Requests that joined this one fail with it, and the next request starts afresh.
         change->TrySetException(std::current_exception());
+        (void)change->GetTask().Exception(); // reported once, through this task
         if (self && _loggingTask == change) _loggingTask.reset();
         throw;
     }

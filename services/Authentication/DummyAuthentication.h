@@ -24,7 +24,6 @@ public:
     engine::Task<bool> Logout() override;
 
 private:
-    // While a change is under way, further requests wait for it and take its result.
     engine::Task<bool> SetLogin(bool logged);
 
     float _connexionDelay = 3.f;

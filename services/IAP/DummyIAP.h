@@ -19,7 +19,9 @@ public:
         std::string Id;
         float Price = 0;
 
-        static void DeclareFields(engine::FieldSet<Product>& f) { f.Add("Id", &Product::Id).Add("Price", &Product::Price); }
+        static void DeclareFields(engine::FieldSet<Product>& f) {
+            f.Add("Id", &Product::Id).Add("Price", &Product::Price);
+        }
     };
 
     static void DeclareFields(engine::FieldSet<DummyIAP>& f) {

@@ -14,9 +14,12 @@ std::string IAP::GetPriceString(float price) const {
 
 std::string IAP::GetProductId(IAPCategory category, int index) {
     switch (category) {
-    case IAPCategory::Gem: return "gem_" + std::to_string(index + 1);
-    case IAPCategory::Pack: return "pack_" + std::to_string(index + 1);
-    default: return {};
+    case IAPCategory::Gem:
+        return "gem_" + std::to_string(index + 1);
+    case IAPCategory::Pack:
+        return "pack_" + std::to_string(index + 1);
+    default:
+        return {};
     }
 }
 

@@ -43,7 +43,8 @@ std::string LocalizationUtils::GameDataTerm(std::string_view dataId, std::string
     return term;
 }
 
-std::pair<std::string, std::string> LocalizationUtils::GetDefaultTranslationAndDescription(std::string_view term) {
+std::pair<std::string, std::string>
+LocalizationUtils::GetDefaultTranslationAndDescription(std::string_view term) {
     const engine::LanguageSource* source = SourceData();
     const engine::TermData* data = source ? source->GetTermData(term) : nullptr;
     if (!data) return {};

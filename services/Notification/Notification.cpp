@@ -57,6 +57,7 @@ engine::Task<bool> Notification::AskPermission() {
     } catch (...) {
         // Calls that joined this request must not wait for an answer that will never come.
         completion->TrySetException(std::current_exception());
+        (void)completion->GetTask().Exception(); // reported once, through this task
         throw;
     }
     const engine::NotificationPermissionStatus status = request->Status();

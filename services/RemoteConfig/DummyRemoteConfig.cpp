@@ -12,21 +12,31 @@ namespace {
 
 const char* TypeName(const RemoteConfigValue& value) {
     switch (value.index()) {
-    case 0: return "Boolean";
-    case 1: return "Int32";
-    case 2: return "Single";
-    case 3: return "Double";
-    default: return "String";
+    case 0:
+        return "Boolean";
+    case 1:
+        return "Int32";
+    case 2:
+        return "Single";
+    case 3:
+        return "Double";
+    default:
+        return "String";
     }
 }
 
 RemoteConfigValue Convert(const std::string& text, const RemoteConfigValue& as) {
     switch (as.index()) {
-    case 0: return InvariantParsing::ParseBoolean(text);
-    case 1: return InvariantParsing::ParseInt32(text);
-    case 2: return float(InvariantParsing::ParseDouble(text));
-    case 3: return InvariantParsing::ParseDouble(text);
-    default: return text;
+    case 0:
+        return InvariantParsing::ParseBoolean(text);
+    case 1:
+        return InvariantParsing::ParseInt32(text);
+    case 2:
+        return float(InvariantParsing::ParseDouble(text));
+    case 3:
+        return InvariantParsing::ParseDouble(text);
+    default:
+        return text;
     }
 }
 
@@ -40,7 +50,8 @@ bool DummyRemoteConfig::IsReady() const {
     return engine::Time::GameTime() > _initializationDelay;
 }
 
-RemoteConfigValue DummyRemoteConfig::GetRemoteValue(const std::string& key, const RemoteConfigValue& defaultValue) {
+RemoteConfigValue DummyRemoteConfig::GetRemoteValue(const std::string& key,
+                                                    const RemoteConfigValue& defaultValue) {
     const KeyValuePair* entry = nullptr;
     for (const auto& pair : _testConfig)
         if (pair.Key == key) {
@@ -56,7 +67,8 @@ RemoteConfigValue DummyRemoteConfig::GetRemoteValue(const std::string& key, cons
     try {
         return Convert(*entry->Value, defaultValue);
     } catch (const std::exception& e) {
-        Log(std::string("Error on ") + TypeName(defaultValue) + " value \"" + *entry->Value + "\": " + e.what(),
+        Log(std::string("Error on ") + TypeName(defaultValue) + " value \"" + *entry->Value +
+                "\": " + e.what(),
             engine::LogType::Error);
         return defaultValue;
     }

@@ -42,7 +42,8 @@ public:
 
 protected:
     // The value for `key`, of the type `defaultValue` holds, or `defaultValue`.
-    virtual RemoteConfigValue GetRemoteValue(const std::string& key, const RemoteConfigValue& defaultValue) = 0;
+    virtual RemoteConfigValue GetRemoteValue(const std::string& key,
+                                             const RemoteConfigValue& defaultValue) = 0;
 
 private:
     engine::Routine WaitUntilReady();
@@ -52,7 +53,8 @@ private:
 template <class T>
 class RemoteConfig::Parameter {
 public:
-    Parameter(std::string key, T defaultValue) : _key(std::move(key)), _defaultValue(std::move(defaultValue)) {}
+    Parameter(std::string key, T defaultValue)
+        : _key(std::move(key)), _defaultValue(std::move(defaultValue)) {}
     virtual ~Parameter() = default;
 
     const std::string& Key() const { return _key; }
