@@ -14,7 +14,7 @@ public:
 
     static DeviceRegion& Current() { return Engine::Current().Module<DeviceRegion>(); }
 
-    const std::string& CurrencyCode() {
+    const std::string& CurrencyCode() const {
         ++_queries;
         return _currencyCode;
     }
@@ -25,7 +25,7 @@ public:
 
 private:
     std::string _currencyCode = "USD";
-    int _queries = 0;
+    mutable int _queries = 0;
 };
 
 } // namespace engine

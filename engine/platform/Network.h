@@ -17,7 +17,7 @@ public:
 
     static Network& Current() { return Engine::Current().Module<Network>(); }
 
-    NetworkReachability InternetReachability() {
+    NetworkReachability InternetReachability() const {
         ++_queries;
         return _reachability;
     }
@@ -28,7 +28,7 @@ public:
 
 private:
     NetworkReachability _reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
-    int _queries = 0;
+    mutable int _queries = 0;
 };
 
 } // namespace engine

@@ -16,11 +16,11 @@ public:
     engine::Event<bool>& InterstitialShown() { return _interstitialShown; }
     engine::Event<bool>& RewardedVideoShown() { return _rewardedVideoShown; }
 
-    virtual bool CanShowInterstitial() = 0;
-    virtual bool CanShowRewardedVideo() = 0;
+    virtual bool CanShowInterstitial() const = 0;
+    virtual bool CanShowRewardedVideo() const = 0;
     virtual bool IsFullScreenAdShowing() const = 0;
     virtual bool IsBannerAdLoadingOrShowing() const = 0;
-    virtual std::string DebugStatus() = 0;
+    virtual std::string DebugStatus() const = 0;
     virtual engine::Task<bool> ShowInterstitial(std::string id) = 0;
     virtual engine::Task<bool> ShowRewardedVideo(std::string id) = 0;
     virtual engine::Task<bool> ShowBanner() = 0;

@@ -21,15 +21,15 @@ const char* BoolText(bool value) {
 
 } // namespace
 
-bool DummyAds::CanShowInterstitial() {
+bool DummyAds::CanShowInterstitial() const {
     return IsInternetReachable();
 }
 
-bool DummyAds::CanShowRewardedVideo() {
+bool DummyAds::CanShowRewardedVideo() const {
     return IsInternetReachable();
 }
 
-std::string DummyAds::DebugStatus() {
+std::string DummyAds::DebugStatus() const {
     return std::string("Internet reachability: ") +
            engine::ToString(engine::Network::Current().InternetReachability()) +
            "\nInitialized: " + BoolText(true) + "\nInterstitial ready: " + BoolText(CanShowInterstitial()) +

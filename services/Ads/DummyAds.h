@@ -16,11 +16,11 @@ public:
     }
 
     // While the device can reach the internet, by carrier data or by local network.
-    bool CanShowInterstitial() override;
-    bool CanShowRewardedVideo() override;
+    bool CanShowInterstitial() const override;
+    bool CanShowRewardedVideo() const override;
     bool IsFullScreenAdShowing() const override { return _isAdShowing; }
     bool IsBannerAdLoadingOrShowing() const override { return _isBannerAdLoadingOrShowing; }
-    std::string DebugStatus() override;
+    std::string DebugStatus() const override;
     engine::Task<bool> ShowInterstitial(std::string id) override;
     engine::Task<bool> ShowRewardedVideo(std::string id) override;
     engine::Task<bool> ShowBanner() override;

@@ -301,6 +301,17 @@ TEST_F(AnalyticsTest, SessionTimeFollowsGameTimeAndIsCheckedEveryThirtySeconds) 
     EXPECT_EQ(engine::CrashReport::Current().UserMetadata("session_playtime"), "300");
 }
 
+TEST_F(AnalyticsTest, TheCheckCounterStartsAgainFromZero) {
+    // 34 frames of 0.9 s pass 30 s by 0.6 s, which the next period does not get back.
+    Step(67, 0.9f);
+    int checks = 0;
+    for (const auto& [key, value] : engine::CrashReport::Current().Writes())
+        checks += key == "session_playtime";
+    EXPECT_EQ(checks, 1);
+    Step(1, 0.9f);
+    EXPECT_EQ(engine::CrashReport::Current().Writes().size(), 4u);
+}
+
 TEST_F(AnalyticsTest, TotalPlayTimeIsSavedOnPauseAndCountsNoTimeSpentPaused) {
     StepSeconds(10, kFrame);
     engine->SetPaused(true);
