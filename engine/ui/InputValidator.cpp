@@ -1,0 +1,7 @@
+#include "engine/ui/InputValidator.h"
+
+namespace engine {
+
+ENGINE_REGISTER_TYPE(InputValidator)
+
+} // namespace engine

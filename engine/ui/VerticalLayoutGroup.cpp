@@ -1,0 +1,7 @@
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace engine {
+
+ENGINE_REGISTER_TYPE(VerticalLayoutGroup)
+
+} // namespace engine
