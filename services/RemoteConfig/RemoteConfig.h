@@ -37,7 +37,8 @@ public:
     // T is one of bool, int, float, double and std::string.
     template <class T>
     T GetValue(const std::string& key, T defaultValue) {
-        return std::get<T>(GetRemoteValue(key, RemoteConfigValue(std::move(defaultValue))));
+        return std::get<T>(
+            GetRemoteValue(key, RemoteConfigValue(std::in_place_type<T>, std::move(defaultValue))));
     }
 
 protected:

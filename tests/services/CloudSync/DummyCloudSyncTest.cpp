@@ -23,6 +23,8 @@ protected:
 };
 
 TEST_F(DummyCloudSyncTest, EachOperationLogsThenWaitsASecond) {
+    cloud->Initialize(); // the registry's, beside the profile's: nothing to do
+    EXPECT_TRUE(TaggedLines("CloudSync").empty());
     Profile profile;
     auto initialize = cloud->Initialize(profile);
     auto sync = cloud->Sync();
