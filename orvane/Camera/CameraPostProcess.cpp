@@ -3,6 +3,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/tween/MaterialTweens.h"
 #include "engine/tween/Tweens.h"
 
 namespace orvane {
@@ -23,31 +24,13 @@ int CameraPostProcess::Vignette1Intensity() {
     return id;
 }
 
-namespace {
-
-engine::Tween FloatTween(engine::Material* material, bool sepia, float end, float duration) {
-    if (sepia)
-        return engine::Tweens::ToProperty<engine::Material, float>(
-            material,
-            [](const engine::Material& m) { return m.GetFloat(CameraPostProcess::SepiaIntensity()); },
-            [](engine::Material& m, const float& v) { m.SetFloat(CameraPostProcess::SepiaIntensity(), v); },
-            end, duration);
-    return engine::Tweens::ToProperty<engine::Material, float>(
-        material,
-        [](const engine::Material& m) { return m.GetFloat(CameraPostProcess::Vignette1Intensity()); },
-        [](engine::Material& m, const float& v) { m.SetFloat(CameraPostProcess::Vignette1Intensity(), v); },
-        end, duration);
-}
-
-} // namespace
-
 engine::Sequence CameraPostProcess::StartFlashback(float duration) {
     SetEnabled(true);
     engine::Material* material = _material.Get();
     engine::Tweens::Kill(material, false);
     engine::Sequence sequence = engine::Tweens::CreateSequence();
-    sequence.Join(FloatTween(material, true, 1.f, duration).From(0.f));
-    sequence.Join(FloatTween(material, false, 1.f, duration).From(0.f));
+    sequence.Join(engine::DOFloat(material, 1.f, SepiaIntensity(), duration).From(0.f));
+    sequence.Join(engine::DOFloat(material, 1.f, Vignette1Intensity(), duration).From(0.f));
     sequence.SetTarget(material).SetLink(sceneObject());
     return sequence;
 }
@@ -56,8 +39,8 @@ engine::Sequence CameraPostProcess::EndFlashback(float duration) {
     engine::Material* material = _material.Get();
     engine::Tweens::Kill(material, false);
     engine::Sequence sequence = engine::Tweens::CreateSequence();
-    sequence.Join(FloatTween(material, true, 0.f, duration));
-    sequence.Join(FloatTween(material, false, 0.f, duration));
+    sequence.Join(engine::DOFloat(material, 0.f, SepiaIntensity(), duration));
+    sequence.Join(engine::DOFloat(material, 0.f, Vignette1Intensity(), duration));
     engine::Ref<CameraPostProcess> self(this);
     sequence.OnComplete([self] {
         if (CameraPostProcess* pass = self.Get()) pass->SetEnabled(false);
