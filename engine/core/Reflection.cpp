@@ -14,16 +14,25 @@ std::map<std::string, const TypeInfo*, std::less<>>& Registry() {
     static std::map<std::string, const TypeInfo*, std::less<>> registry;
     return registry;
 }
+
+std::vector<std::string>& Duplicates() {
+    static std::vector<std::string> duplicates;
+    return duplicates;
+}
 } // namespace
 
 namespace detail {
 void RegisterType(const TypeInfo& type) {
     auto [it, inserted] = Registry().emplace(type.Name(), &type);
-    if (!inserted && it->second != &type)
+    if (!inserted && it->second != &type) {
         std::fprintf(stderr, "engine: two object types are named \"%s\"; content can name only the first\n",
                      type.Name().c_str());
+        Duplicates().push_back(type.Name());
+    }
 }
 } // namespace detail
+
+std::vector<std::string> TypeInfo::DuplicateNames() { return Duplicates(); }
 
 TypeInfo::TypeInfo(std::string name, const TypeInfo* base, Factory factory, unsigned hookMask,
                    std::vector<std::unique_ptr<FieldInfo>> fields)

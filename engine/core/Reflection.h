@@ -244,6 +244,8 @@ public:
     // The registered type of that name, or none.
     static const TypeInfo* Find(std::string_view name);
     static std::vector<const TypeInfo*> All();
+    // Names registered by more than one type; content can only reach the first of each.
+    static std::vector<std::string> DuplicateNames();
 
 private:
     std::string _name;

@@ -1,8 +1,10 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
@@ -10,6 +12,10 @@ ENGINE_REGISTER_TYPE(Collider)
 
 void Collider::DeclareFields(FieldSet<Collider>& fields) {
     fields.Add("isTrigger", &Collider::_isTrigger);
+}
+
+Rigidbody* Collider::AttachedRigidbody() const {
+    return sceneObject()->GetComponentInParent<Rigidbody>(true);
 }
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {

@@ -11,12 +11,14 @@
 
 namespace engine {
 
+class Rigidbody;
 struct RaycastHit;
 
 // A volume of a scene object for trigger contacts and ray queries, placed and sized by the
 // object's transform. It takes part while it is active and enabled. Two colliders touch for
-// triggers when at least one of them is a trigger and they sit on different scene objects;
-// colliders that are not triggers only block rays (nothing is simulated).
+// triggers when their volumes touch, at least one of them is a trigger and at least one belongs
+// to a rigid body, and not both to the same one; two colliders of the static world never do.
+// Colliders that are not triggers only block rays (nothing is simulated).
 class Collider : public Behaviour {
     ENGINE_OBJECT(Collider, Behaviour)
 public:
@@ -24,6 +26,9 @@ public:
 
     bool IsTrigger() const { return _isTrigger; }
     void SetIsTrigger(bool isTrigger) { _isTrigger = isTrigger; }
+
+    // The nearest rigid body on the collider's object or above it; none for the static world.
+    Rigidbody* AttachedRigidbody() const;
 
     // The world-aligned box around the collider's volume.
     engine::Bounds WorldBounds() const { return WorldShape().AxisAlignedBounds(); }

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ITriggerHandler.h"
+#include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
 #include <exception>
@@ -20,8 +21,8 @@ std::uint64_t PairKey(const Collider* a, const Collider* b) {
     return (std::uint64_t(ida) << 32) | idb;
 }
 
-bool Touches(const Collider* a, const Collider* b) {
-    return (a->IsTrigger() || b->IsTrigger()) && a->sceneObject() != b->sceneObject();
+bool Touches(const Collider* a, const Rigidbody* bodyA, const Collider* b, const Rigidbody* bodyB) {
+    return (a->IsTrigger() || b->IsTrigger()) && (bodyA || bodyB) && bodyA != bodyB;
 }
 
 } // namespace
@@ -97,7 +98,7 @@ void PhysicsWorld::UpdateTriggers() {
     _entries.clear();
     for (Collider* collider : _colliders) {
         CollisionShape shape = collider->WorldShape();
-        _entries.push_back(Entry{collider, shape, shape.AxisAlignedBounds()});
+        _entries.push_back(Entry{collider, collider->AttachedRigidbody(), shape, shape.AxisAlignedBounds()});
     }
     _order.resize(_entries.size());
     for (std::size_t i = 0; i < _order.size(); ++i)
@@ -113,7 +114,7 @@ void PhysicsWorld::UpdateTriggers() {
         for (std::size_t j = i + 1; j < _order.size(); ++j) {
             const Entry& second = _entries[_order[j]];
             if (second.bounds.Min().x > reach) break;
-            if (!Touches(first.collider, second.collider)) continue;
+            if (!Touches(first.collider, first.body, second.collider, second.body)) continue;
             if (!first.bounds.Intersects(second.bounds)) continue;
             if (!CollisionShape::Overlap(first.shape, second.shape)) continue;
             Collider* a = first.collider;
@@ -166,15 +167,20 @@ void PhysicsWorld::Deliver(const Pending& pending) {
         Collider* b = pending.b.Get();
         return a && b && a->_simulationEpoch == pending.epochA && b->_simulationEpoch == pending.epochB;
     };
-    if (!current()) return;
-    Notify(pending.a.Get(), pending.b.Get(), pending.message);
-    if (!current()) return;
-    Notify(pending.b.Get(), pending.a.Get(), pending.message);
+    auto notify = [&](Collider* receiver, Collider* other) {
+        if (!current()) return;
+        SceneObject* object = receiver->sceneObject();
+        NotifyObject(object, other, pending.message);
+        if (!current()) return;
+        if (Rigidbody* body = receiver->AttachedRigidbody(); body && body->sceneObject() != object)
+            NotifyObject(body->sceneObject(), other, pending.message);
+    };
+    notify(pending.a.Get(), pending.b.Get());
+    notify(pending.b.Get(), pending.a.Get());
 }
 
-void PhysicsWorld::Notify(Collider* receiver, Collider* other, Message message) {
-    SceneObject* object = receiver->sceneObject();
-    if (!object->ActiveInHierarchy()) return;
+void PhysicsWorld::NotifyObject(SceneObject* object, Collider* other, Message message) {
+    if (!IsAlive(object) || !object->ActiveInHierarchy()) return;
     _handlers.clear();
     object->GetComponents(_handlers);
     for (std::size_t i = 0; i < _handlers.size(); ++i) {

@@ -17,16 +17,18 @@ namespace engine {
 
 class Collider;
 class ITriggerHandler;
+class Rigidbody;
+class SceneObject;
 
 // The engine module behind Physics: the colliders taking part (active and enabled), their
 // trigger contacts, and the trigger pass that runs in every fixed step, after the fixed-update
 // hooks and before other fixed-step systems.
 //
-// A trigger pass finds every pair of touching colliders (on different objects, at least one a
-// trigger), compares it with the pairs of the previous pass and then calls the handlers of the
-// objects involved: every enter first, then every stay, then every exit, each group in the
-// order of the colliders' instance ids. Entering before leaving keeps a count of volumes
-// balanced when something passes from one volume into an overlapping one.
+// A trigger pass finds every pair of touching colliders (see Collider), compares it with the
+// pairs of the previous pass and then calls the handlers of the objects involved (each
+// collider's object, and its rigid body's object when that is another): every enter first,
+// then every stay, then every exit, each group in the order of the colliders' instance ids. Entering before
+// leaving keeps a count of volumes balanced when something passes from one volume into an overlapping one.
 class PhysicsWorld final : public EngineModule {
 public:
     static constexpr int FixedStepOrder = -100;
@@ -70,6 +72,7 @@ private:
     };
     struct Entry {
         Collider* collider;
+        const Rigidbody* body;
         CollisionShape shape;
         Bounds bounds;
     };
@@ -79,7 +82,7 @@ private:
     void Remove(Collider* collider);
     bool SeesTriggers(QueryTriggerInteraction triggers) const;
     void Deliver(const Pending& pending);
-    void Notify(Collider* receiver, Collider* other, Message message);
+    void NotifyObject(SceneObject* object, Collider* other, Message message);
 
     Engine& _engine;
     Engine::SystemId _system;

@@ -1,6 +1,7 @@
 #include "support/EngineTest.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Reflection.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -94,5 +95,23 @@ std::string EngineTest::AllLogs() const {
         all += std::string(engine::LogTypeName(entry.type)) + ": " + entry.text + "\n";
     return all;
 }
+
+namespace {
+
+// Two object types of one name make content that names it ambiguous: refuse to run at all.
+class UniqueTypeNames : public ::testing::Environment {
+public:
+    void SetUp() override {
+        auto duplicates = engine::TypeInfo::DuplicateNames();
+        std::string names;
+        for (const auto& name : duplicates) names += " " + name;
+        ASSERT_TRUE(duplicates.empty()) << "object types registered twice:" << names;
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const g_uniqueTypeNames =
+    ::testing::AddGlobalTestEnvironment(new UniqueTypeNames);
+
+} // namespace
 
 } // namespace testing_support

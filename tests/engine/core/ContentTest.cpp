@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace engine;
-using core_test::Recorder;
+using core_test::Probe;
 
 namespace {
 
@@ -35,11 +35,11 @@ TEST_F(ContentTest, ScenesBuildObjectsComponentsAndReferences) {
     WriteContent("Scenes/Main.json", R"({"scene": {"objects": [
         {"name": "Root", "id": "root", "layer": 5, "tag": "Player",
          "transform": {"fields": {"localPosition": [1, 2, 3], "localRotation": [0, 90, 0]}},
-         "components": [{"type": "Recorder", "id": "rec", "fields": {
+         "components": [{"type": "Probe", "id": "rec", "fields": {
              "_child": "#kid", "_other": "#far", "_peer": "#kid", "_speed": 2.5, "_count": 7,
              "_text": "hi", "_points": ["#kid", "#root", null]}}],
          "children": [{"name": "Kid", "id": "kid", "active": false,
-                       "components": [{"type": "Recorder", "enabled": false}]}]},
+                       "components": [{"type": "Probe", "enabled": false}]}]},
         {"name": "Far", "id": "far"}
     ]}})");
     Scene* scene = SceneManager::LoadScene("Main");
@@ -49,12 +49,12 @@ TEST_F(ContentTest, ScenesBuildObjectsComponentsAndReferences) {
     EXPECT_EQ(root->Layer(), 5);
     EXPECT_EQ(root->Tag(), "Player");
     EXPECT_EQ(root->transform()->LocalPosition(), Vector3(1, 2, 3));
-    auto* r = root->GetComponent<Recorder>();
+    auto* r = root->GetComponent<Probe>();
     ASSERT_NE(r, nullptr);
     Transform* kid = root->transform()->GetChild(0);
     EXPECT_EQ(r->_child.Get(), kid);
     EXPECT_EQ(r->_other.Get(), scene->GetRootObjects()[1]);
-    EXPECT_EQ(r->_peer.Get(), kid->sceneObject()->GetComponent<Recorder>())
+    EXPECT_EQ(r->_peer.Get(), kid->sceneObject()->GetComponent<Probe>())
         << "an object id names its component";
     EXPECT_FLOAT_EQ(r->_speed, 2.5f);
     EXPECT_EQ(r->_count, 7);
@@ -62,7 +62,7 @@ TEST_F(ContentTest, ScenesBuildObjectsComponentsAndReferences) {
     EXPECT_EQ(r->_points[1].Get(), root->transform());
     EXPECT_FALSE(r->_points[2]);
     EXPECT_FALSE(kid->sceneObject()->ActiveSelf());
-    EXPECT_FALSE(kid->sceneObject()->GetComponent<Recorder>()->Enabled());
+    EXPECT_FALSE(kid->sceneObject()->GetComponent<Probe>()->Enabled());
 }
 
 TEST_F(ContentTest, BadContentGivesOneClearErrorNamingTheFileAndField) {
@@ -74,17 +74,17 @@ TEST_F(ContentTest, BadContentGivesOneClearErrorNamingTheFileAndField) {
         {R"({"scene": {"objects": [ {"name": "A",} ]}})", "content/Scenes/Broken.json:1:"},
         {R"({"scene": {"objects": [{"components": [{"type": "NoSuchType"}]}]}})",
          "scene.objects[0].components[0].type: unknown type \"NoSuchType\""},
-        {R"({"scene": {"objects": [{"components": [{"type": "Recorder", "fields": {"_speed": "fast"}}]}]}})",
+        {R"({"scene": {"objects": [{"components": [{"type": "Probe", "fields": {"_speed": "fast"}}]}]}})",
          "scene.objects[0].components[0].fields._speed: expected a number"},
-        {R"({"scene": {"objects": [{"components": [{"type": "Recorder", "fields": {"_child": "#ghost"}}]}]}})",
+        {R"({"scene": {"objects": [{"components": [{"type": "Probe", "fields": {"_child": "#ghost"}}]}]}})",
          "fields._child: no object or component has the id \"ghost\""},
-        {R"({"scene": {"objects": [{"components": [{"type": "Recorder", "fields": {"_other": "@../secret"}}]}]}})",
+        {R"({"scene": {"objects": [{"components": [{"type": "Probe", "fields": {"_other": "@../secret"}}]}]}})",
          "escapes the content folder"},
-        {R"({"scene": {"objects": [{"components": [{"type": "Recorder", "fields": {"_nope": 1}}]}]}})",
-         "fields._nope: unknown field of Recorder"},
+        {R"({"scene": {"objects": [{"components": [{"type": "Probe", "fields": {"_nope": 1}}]}]}})",
+         "fields._nope: unknown field of Probe"},
         {R"({"scene": {"objects": [{"nam": "typo"}]}})", "scene.objects[0].nam: unknown key"},
         {R"({"scene": {"objects": [{"id": "a"}, {"id": "a"}]}})", "objects[1].id: the id is used twice"},
-        {R"({"scene": {"objects": [{"components": [{"type": "Recorder", "fields": {"_count": 1.5}}]}]}})",
+        {R"({"scene": {"objects": [{"components": [{"type": "Probe", "fields": {"_count": 1.5}}]}]}})",
          "_count: expected an integer"},
         {R"({"scene": {"objects": [{"components": [{"type": "Transform"}]}]}})",
          "belongs under \"transform\""},
@@ -127,31 +127,31 @@ TEST_F(ContentTest, ResourcePathsStayInsideTheContentFolder) {
 
 TEST_F(ContentTest, TemplatesInstancesAndTheirOverrides) {
     WriteContent("Prefabs/Thing.json", R"({"template": {"name": "Thing", "id": "self",
-        "components": [{"type": "Recorder", "fields": {"_speed": 1, "_other": "#self", "_child": "#part"}}],
+        "components": [{"type": "Probe", "fields": {"_speed": 1, "_other": "#self", "_child": "#part"}}],
         "children": [{"name": "Part", "id": "part"}]}})");
     WriteContent("Scenes/Main.json", R"({"scene": {"objects": [
         {"instance": "@Prefabs/Thing", "name": "Custom",
          "transform": {"fields": {"localPosition": [0, 3, 0]}},
-         "components": [{"type": "Recorder", "fields": {"_speed": 9}}, {"type": "Marker"}]},
-        {"name": "Holder", "components": [{"type": "Recorder", "fields": {"_other": "@Prefabs/Thing",
+         "components": [{"type": "Probe", "fields": {"_speed": 9}}, {"type": "Marker"}]},
+        {"name": "Holder", "components": [{"type": "Probe", "fields": {"_other": "@Prefabs/Thing",
                                                                           "_peer": "@Prefabs/Thing"}}]}
     ]}})");
     Scene* scene = SceneManager::LoadScene("Main");
     SceneObject* custom = scene->GetRootObjects()[0];
     EXPECT_EQ(custom->Name(), "Custom");
     EXPECT_EQ(custom->transform()->LocalPosition(), Vector3(0, 3, 0));
-    auto* r = custom->GetComponent<Recorder>();
+    auto* r = custom->GetComponent<Probe>();
     EXPECT_FLOAT_EQ(r->_speed, 9);
     EXPECT_EQ(r->_other.Get(), custom) << "the template's self reference follows the instance";
     EXPECT_EQ(r->_child.Get(), custom->transform()->GetChild(0));
     EXPECT_NE(custom->GetComponent<core_test::Marker>(), nullptr);
-    EXPECT_EQ(custom->GetComponents<Recorder>().size(), 1u);
+    EXPECT_EQ(custom->GetComponents<Probe>().size(), 1u);
 
-    auto* holder = scene->GetRootObjects()[1]->GetComponent<Recorder>();
+    auto* holder = scene->GetRootObjects()[1]->GetComponent<Probe>();
     auto* templateRoot = Resources::Load<SceneObject>("Prefabs/Thing");
     EXPECT_EQ(holder->_other.Get(), templateRoot);
-    EXPECT_EQ(holder->_peer.Get(), templateRoot->GetComponent<Recorder>());
-    EXPECT_EQ(Resources::Load<Recorder>("Prefabs/Thing"), templateRoot->GetComponent<Recorder>());
+    EXPECT_EQ(holder->_peer.Get(), templateRoot->GetComponent<Probe>());
+    EXPECT_EQ(Resources::Load<Probe>("Prefabs/Thing"), templateRoot->GetComponent<Probe>());
     EXPECT_NE(Resources::Load<ObjectTemplate>("Prefabs/Thing"), nullptr);
 }
 
@@ -211,14 +211,14 @@ TEST_F(ContentTest, DataAssetsReferToEachOtherAndToThemselves) {
     EXPECT_EQ(Resources::Load<TextAsset>("Data/Warm")->Text().rfind("{\"asset\"", 0), 0u)
         << "asked for text, a content file gives its text";
 
-    WriteContent("Data/Wrong.json", R"({"asset": {"type": "Recorder"}})");
+    WriteContent("Data/Wrong.json", R"({"asset": {"type": "Probe"}})");
     EXPECT_THROW(Resources::Load<core_test::Palette>("Data/Wrong"), ContentException);
     EXPECT_EQ(Resources::Load<core_test::Palette>("Data/Missing"), nullptr);
     EXPECT_TRUE(Logged(LogType::Error, "No resource at \"Data/Missing\""));
 
     WriteContent("Prefabs/Loop.json", R"({"template": {"name": "Loop",
-        "components": [{"type": "Recorder", "fields": {"_other": "@Prefabs/Loop"}}]}})");
-    auto* loop = Resources::Load<Recorder>("Prefabs/Loop");
+        "components": [{"type": "Probe", "fields": {"_other": "@Prefabs/Loop"}}]}})");
+    auto* loop = Resources::Load<Probe>("Prefabs/Loop");
     ASSERT_NE(loop, nullptr);
     EXPECT_EQ(loop->_other.Get(), loop->sceneObject()) << "a template may refer to itself";
 }

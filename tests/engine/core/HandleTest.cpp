@@ -15,9 +15,9 @@ class HandleTest : public testing_support::EngineTest {};
 
 TEST_F(HandleTest, ReadsNoneAfterDestructionAndNeverDangles) {
     auto* object = SceneObject::Create("A");
-    auto* recorder = object->AddComponent<core_test::Recorder>();
+    auto* recorder = object->AddComponent<core_test::Probe>();
     Ref<SceneObject> objectRef(object);
-    Ref<core_test::Recorder> componentRef(recorder);
+    Ref<core_test::Probe> componentRef(recorder);
     Ref<Behaviour> asBase = componentRef;
     Ref<Object> copy = objectRef;
 
@@ -47,14 +47,14 @@ TEST_F(HandleTest, ImmediateDestructionClearsAtOnce) {
 }
 
 TEST_F(HandleTest, RefersToInterfacesAndHashesByIdentity) {
-    auto* a = SceneObject::Create("A")->AddComponent<core_test::Recorder>();
-    auto* b = SceneObject::Create("B")->AddComponent<core_test::Recorder>();
+    auto* a = SceneObject::Create("A")->AddComponent<core_test::Probe>();
+    auto* b = SceneObject::Create("B")->AddComponent<core_test::Probe>();
     Ref<Component> ra(a), rb(b), ra2(a);
     EXPECT_TRUE(ra == ra2);
     EXPECT_FALSE(ra == rb);
     std::unordered_set<Ref<Component>> set{ra, rb, ra2};
     EXPECT_EQ(set.size(), 2u);
-    EXPECT_EQ(ra.As<core_test::Recorder>().Get(), a);
+    EXPECT_EQ(ra.As<core_test::Probe>().Get(), a);
     EXPECT_EQ(ra.As<core_test::Marker>().Get(), nullptr);
 }
 

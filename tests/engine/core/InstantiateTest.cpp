@@ -8,7 +8,7 @@
 
 using namespace engine;
 using core_test::Calls;
-using core_test::Recorder;
+using core_test::Probe;
 
 namespace {
 
@@ -24,8 +24,8 @@ TEST_F(InstantiateTest, ReferencesInsideTheCopyArePointedAtTheCopy) {
     auto* outside = SceneObject::Create("Outside");
     auto* root = SceneObject::Create("Root");
     auto* child = SceneObject::Create("Child", root->transform());
-    auto* rootRecorder = root->AddComponent<Recorder>();
-    auto* childRecorder = child->AddComponent<Recorder>();
+    auto* rootRecorder = root->AddComponent<Probe>();
+    auto* childRecorder = child->AddComponent<Probe>();
     rootRecorder->_child = child->transform();
     rootRecorder->_other = outside;
     rootRecorder->_peer = childRecorder;
@@ -44,7 +44,7 @@ TEST_F(InstantiateTest, ReferencesInsideTheCopyArePointedAtTheCopy) {
     EXPECT_EQ(copyChild->Name(), "Child");
     EXPECT_EQ(copy->_child.Get(), copyChild) << "inside the subtree: the copy's own child";
     EXPECT_EQ(copy->_other.Get(), outside) << "outside the subtree: unchanged";
-    EXPECT_EQ(copy->_peer.Get(), copyChild->sceneObject()->GetComponent<Recorder>());
+    EXPECT_EQ(copy->_peer.Get(), copyChild->sceneObject()->GetComponent<Probe>());
     EXPECT_EQ(copy->_peer->_peer.Get(), copy);
     EXPECT_EQ(copy->_points[0].Get(), copyChild);
     EXPECT_EQ(copy->_points[1].Get(), outside->transform());
@@ -79,14 +79,14 @@ TEST_F(InstantiateTest, PlacementForms) {
 
 TEST_F(InstantiateTest, ACopyOfAnInactiveOriginalWakesOnlyWhenActivated) {
     auto* original = SceneObject::Create("O");
-    auto* recorder = original->AddComponent<Recorder>();
+    auto* recorder = original->AddComponent<Probe>();
     recorder->label = "O";
     original->SetActive(false);
     Calls().clear();
     auto* copy = Object::Instantiate(original);
     EXPECT_FALSE(copy->ActiveSelf());
     EXPECT_TRUE(Calls().empty());
-    copy->GetComponent<Recorder>()->label = "Copy";
+    copy->GetComponent<Probe>()->label = "Copy";
     copy->SetActive(true);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Copy.Awake", "Copy.OnEnable"}));
 }

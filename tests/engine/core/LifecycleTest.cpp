@@ -8,7 +8,7 @@
 
 using namespace engine;
 using core_test::Calls;
-using core_test::Recorder;
+using core_test::Probe;
 
 namespace {
 
@@ -18,8 +18,8 @@ protected:
         EngineTest::SetUp();
         Calls().clear();
     }
-    Recorder* Add(SceneObject* object, const std::string& label) {
-        auto* r = object->AddComponent<Recorder>();
+    Probe* Add(SceneObject* object, const std::string& label) {
+        auto* r = object->AddComponent<Probe>();
         // Awake and OnEnable have run inside AddComponent under the default label; relabel the
         // record so tests read the names they chose.
         for (auto& call : Calls())
@@ -100,7 +100,7 @@ TEST_F(LifecycleTest, DeferredDestructionHappensAtTheEndOfTheFrame) {
     Ref<SceneObject> handle(object);
     Step();
     Calls().clear();
-    r->onHook = [](Recorder& self, const std::string& hook) {
+    r->onHook = [](Probe& self, const std::string& hook) {
         if (hook == "Update") Object::Destroy(self.sceneObject());
     };
     Step();
@@ -117,7 +117,7 @@ TEST_F(LifecycleTest, DestroyingOwnObjectInsideAHookIsSafe) {
     Add(child, "Child");
     Step();
     Calls().clear();
-    r->onHook = [](Recorder& self, const std::string& hook) {
+    r->onHook = [](Probe& self, const std::string& hook) {
         if (hook == "Update") {
             Object::DestroyImmediate(self.sceneObject());
             Object::DestroyImmediate(self.sceneObject()); // again: no effect
@@ -153,7 +153,7 @@ TEST_F(LifecycleTest, ComponentDestroyLeavesItsObject) {
     auto* object = SceneObject::Create("A");
     auto* r = Add(object, "A");
     Object::DestroyImmediate(r);
-    EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(object->GetComponent<Probe>(), nullptr);
     EXPECT_TRUE(IsAlive(object));
     Object::DestroyImmediate(object->transform());
     EXPECT_TRUE(Logged(LogType::Error, "transform cannot be destroyed"));
@@ -163,7 +163,7 @@ TEST_F(LifecycleTest, ComponentDestroyLeavesItsObject) {
 TEST_F(LifecycleTest, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     auto* a = Add(SceneObject::Create("A"), "A");
     Add(SceneObject::Create("B"), "B");
-    a->onHook = [](Recorder&, const std::string& hook) {
+    a->onHook = [](Probe&, const std::string& hook) {
         if (hook == "Update") throw InvalidOperationException("boom");
     };
     Step();
@@ -174,7 +174,7 @@ TEST_F(LifecycleTest, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
 
 TEST_F(LifecycleTest, OnlyOverridingTypesAreVisitedPerFrame) {
     EXPECT_EQ(core_test::Quiet::StaticType().HookMask(), 0u);
-    EXPECT_NE(Recorder::StaticType().HookMask() & HookUpdate, 0u);
+    EXPECT_NE(Probe::StaticType().HookMask() & HookUpdate, 0u);
     auto* quiet = SceneObject::Create("Q")->AddComponent<core_test::Quiet>();
     EXPECT_EQ(quiet->awakes, 1);
 }

@@ -4,7 +4,7 @@
 
 namespace core_test {
 
-ENGINE_REGISTER_TYPE(Recorder)
+ENGINE_REGISTER_TYPE(Probe)
 ENGINE_REGISTER_TYPE(Quiet)
 ENGINE_REGISTER_TYPE(Marker)
 ENGINE_REGISTER_TYPE(Palette)
@@ -14,14 +14,14 @@ std::vector<std::string>& Calls() {
     return calls;
 }
 
-void Recorder::DeclareFields(engine::FieldSet<Recorder>& fields) {
-    fields.Add("_child", &Recorder::_child)
-        .Add("_other", &Recorder::_other)
-        .Add("_peer", &Recorder::_peer)
-        .Add("_speed", &Recorder::_speed)
-        .Add("_count", &Recorder::_count)
-        .Add("_text", &Recorder::_text)
-        .Add("_points", &Recorder::_points);
+void Probe::DeclareFields(engine::FieldSet<Probe>& fields) {
+    fields.Add("_child", &Probe::_child)
+        .Add("_other", &Probe::_other)
+        .Add("_peer", &Probe::_peer)
+        .Add("_speed", &Probe::_speed)
+        .Add("_count", &Probe::_count)
+        .Add("_text", &Probe::_text)
+        .Add("_points", &Probe::_points);
 }
 
 void Palette::DeclareFields(engine::FieldSet<Palette>& fields) {
@@ -32,7 +32,7 @@ void Marker::DeclareFields(engine::FieldSet<Marker>& fields) {
     fields.Add("_value", &Marker::_value);
 }
 
-void Recorder::Note(const std::string& hook) {
+void Probe::Note(const std::string& hook) {
     Calls().push_back(label + "." + hook);
     if (onHook) onHook(*this, hook);
 }

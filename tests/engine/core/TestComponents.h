@@ -12,17 +12,17 @@
 
 namespace core_test {
 
-// Every hook call of every Recorder, as "name.Hook", in order.
+// Every hook call of every Probe, as "name.Hook", in order.
 std::vector<std::string>& Calls();
 
 // Records its hooks; a test can hang extra work on any of them.
-class Recorder : public engine::Behaviour {
-    ENGINE_OBJECT(Recorder, engine::Behaviour)
+class Probe : public engine::Behaviour {
+    ENGINE_OBJECT(Probe, engine::Behaviour)
 public:
-    static void DeclareFields(engine::FieldSet<Recorder>& fields);
+    static void DeclareFields(engine::FieldSet<Probe>& fields);
 
     std::string label = "R";
-    std::function<void(Recorder&, const std::string& hook)> onHook;
+    std::function<void(Probe&, const std::string& hook)> onHook;
     int updates = 0;
     int fixedUpdates = 0;
     int lateUpdates = 0;
@@ -30,7 +30,7 @@ public:
     // Editor-set references, for instantiate and loading tests.
     engine::Ref<engine::Transform> _child;
     engine::Ref<engine::SceneObject> _other;
-    engine::Ref<Recorder> _peer;
+    engine::Ref<Probe> _peer;
     float _speed = 1;
     int _count = 0;
     std::string _text;

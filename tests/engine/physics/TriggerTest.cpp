@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ITriggerHandler.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "support/EngineTest.h"
 
@@ -52,13 +53,21 @@ protected:
     // One fixed step per frame.
     void StepFixed(int steps = 1) { Step(steps, Time::FixedDeltaTime()); }
 
+    // A collider of the static world, with a contact log on its object.
     template <class C = BoxCollider>
-    C* Body(const char* name, const Vector3& position, bool trigger = false) {
+    C* Static(const char* name, const Vector3& position, bool trigger = false) {
         SceneObject* object = SceneObject::Create(name);
         object->transform()->SetPosition(position);
         object->AddComponent<ContactLog>();
         C* collider = object->AddComponent<C>();
         collider->SetIsTrigger(trigger);
+        return collider;
+    }
+    // The same on a rigid body.
+    template <class C = BoxCollider>
+    C* Body(const char* name, const Vector3& position, bool trigger = false) {
+        C* collider = Static<C>(name, position, trigger);
+        collider->sceneObject()->template AddComponent<Rigidbody>();
         return collider;
     }
 
@@ -72,7 +81,7 @@ protected:
 using Calls_ = std::vector<std::string>;
 
 TEST_F(TriggerTest, EnterStayAndExitReachBothObjectsInTheFixedStep) {
-    Body("Zone", {0, 0, 0}, true);
+    Static("Zone", {0, 0, 0}, true);
     auto* ball = Body<SphereCollider>("Ball", {3, 0, 0});
     StepFixed();
     EXPECT_TRUE(TakeCalls().empty());
@@ -92,26 +101,44 @@ TEST_F(TriggerTest, EnterStayAndExitReachBothObjectsInTheFixedStep) {
     EXPECT_TRUE(TakeCalls().empty());
 }
 
-TEST_F(TriggerTest, OnlyPairsWithATriggerOnDifferentObjectsTouch) {
-    Body("Solid", {0, 0, 0});
-    Body("Other", {0.5f, 0, 0});
-    auto* zone = Body("Zone", {5, 0, 0}, true);
-    auto* second = zone->sceneObject()->AddComponent<SphereCollider>();
-    second->SetIsTrigger(true);
+TEST_F(TriggerTest, OnlyATriggerAndABodyOfTheirOwnTouch) {
+    Static("Wall", {0, 0, 0}, true);
+    Static("Floor", {0.5f, 0, 0});
+    auto* crate = Body("Crate", {5, 0, 0});
+    Body("Barrel", {5.5f, 0, 0});
+    auto* sensor = crate->sceneObject()->AddComponent<SphereCollider>();
+    sensor->SetIsTrigger(true);
     StepFixed();
-    EXPECT_TRUE(TakeCalls().empty()) << "two solid colliders, or two colliders of one object, never touch";
+    // The static world never touches itself, two solids never touch, and a body's colliders
+    // never touch each other: only the crate's sensor and the barrel.
+    EXPECT_EQ(TakeCalls(), (Calls_{"Barrel.Enter(Crate)", "Crate.Enter(Barrel)"}));
 
-    zone->SetIsTrigger(false);
-    zone->transform()->SetPosition({0.2f, 0, 0});
+    sensor->SetIsTrigger(false);
+    crate->transform()->SetPosition({0.2f, 0, 0});
     StepFixed();
-    // The object's sphere trigger touches both solids; its box is solid now.
-    EXPECT_EQ(TakeCalls(),
-              (Calls_{"Solid.Enter(Zone)", "Zone.Enter(Solid)", "Other.Enter(Zone)", "Zone.Enter(Other)"}));
+    EXPECT_EQ(TakeCalls(), (Calls_{"Wall.Enter(Crate)", "Crate.Enter(Wall)", "Wall.Enter(Crate)",
+                                   "Crate.Enter(Wall)", "Barrel.Exit(Crate)", "Crate.Exit(Barrel)"}))
+        << "both of the crate's colliders are in the wall";
+}
+
+TEST_F(TriggerTest, TheBodysObjectHearsTheContactsOfItsChildColliders) {
+    Static("Zone", {0, 0, 0}, true);
+    SceneObject* hero = SceneObject::Create("Hero");
+    hero->AddComponent<Rigidbody>();
+    hero->AddComponent<ContactLog>();
+    hero->transform()->SetPosition({5, 0, 0});
+    SceneObject* foot = SceneObject::Create("Foot", hero->transform());
+    foot->AddComponent<ContactLog>();
+    auto* footCollider = foot->AddComponent<SphereCollider>();
+    EXPECT_EQ(footCollider->AttachedRigidbody(), hero->GetComponent<Rigidbody>());
+    hero->transform()->SetPosition({0, 0, 0});
+    StepFixed();
+    EXPECT_EQ(TakeCalls(), (Calls_{"Zone.Enter(Foot)", "Foot.Enter(Zone)", "Hero.Enter(Zone)"}));
 }
 
 TEST_F(TriggerTest, PassingIntoAnOverlappingVolumeEntersBeforeLeaving) {
-    Body("A", {0, 0, 0}, true);
-    Body("B", {1.5f, 0, 0}, true);
+    Static("A", {0, 0, 0}, true);
+    Static("B", {1.5f, 0, 0}, true);
     auto* probe = Body<SphereCollider>("Probe", {0, 0, 0});
     probe->SetRadius(0.1f);
     StepFixed();
@@ -122,7 +149,7 @@ TEST_F(TriggerTest, PassingIntoAnOverlappingVolumeEntersBeforeLeaving) {
 }
 
 TEST_F(TriggerTest, AColliderThatLeavesTheSimulationEndsItsContactsSilently) {
-    auto* zone = Body("Zone", {0, 0, 0}, true);
+    auto* zone = Static("Zone", {0, 0, 0}, true);
     auto* ball = Body<SphereCollider>("Ball", {0, 0, 0});
     StepFixed();
     TakeCalls();
@@ -146,7 +173,7 @@ TEST_F(TriggerTest, AColliderThatLeavesTheSimulationEndsItsContactsSilently) {
 }
 
 TEST_F(TriggerTest, HandlersMayDestroyWhatTheyTouch) {
-    auto* zone = Body("Zone", {0, 0, 0}, true);
+    auto* zone = Static("Zone", {0, 0, 0}, true);
     Body<SphereCollider>("Ball", {0, 0, 0});
     Body<SphereCollider>("Rock", {0.2f, 0, 0});
     zone->GetComponent<ContactLog>()->onEnter = [](Collider* other) {
@@ -160,7 +187,7 @@ TEST_F(TriggerTest, HandlersMayDestroyWhatTheyTouch) {
 }
 
 TEST_F(TriggerTest, DisabledHandlersAreCalledAndFailuresAreLogged) {
-    auto* zone = Body("Zone", {0, 0, 0}, true);
+    auto* zone = Static("Zone", {0, 0, 0}, true);
     auto* ball = Body<SphereCollider>("Ball", {0, 0, 0});
     ball->GetComponent<ContactLog>()->SetEnabled(false);
     zone->GetComponent<ContactLog>()->onEnter = [](Collider*) { throw InvalidOperationException("boom"); };
@@ -170,7 +197,7 @@ TEST_F(TriggerTest, DisabledHandlersAreCalledAndFailuresAreLogged) {
 }
 
 TEST_F(TriggerTest, NoFixedStepNoContacts) {
-    Body("Zone", {0, 0, 0}, true);
+    Static("Zone", {0, 0, 0}, true);
     Body<SphereCollider>("Ball", {0, 0, 0});
     Time::SetTimeScale(0);
     Step(5);

@@ -1,0 +1,7 @@
+#include "orvane/Utils/OGuidRoot.h"
+
+namespace orvane {
+
+ENGINE_REGISTER_TYPE(OGuidRoot)
+
+} // namespace orvane
