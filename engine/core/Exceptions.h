@@ -33,6 +33,7 @@ ENGINE_DECLARE_EXCEPTION(NotImplementedException, Exception)
 ENGINE_DECLARE_EXCEPTION(IOException, Exception)
 ENGINE_DECLARE_EXCEPTION(OperationCanceledException, Exception)
 ENGINE_DECLARE_EXCEPTION(TimeoutException, Exception)
+ENGINE_DECLARE_EXCEPTION(OverflowException, Exception)
 // Raised when code touches an engine object that has been destroyed.
 ENGINE_DECLARE_EXCEPTION(MissingReferenceException, NullReferenceException)
 // Raised for content that cannot be loaded; the message names the file and the field.

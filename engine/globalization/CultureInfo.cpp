@@ -22,6 +22,29 @@ std::string ToUtf8(const icu::UnicodeString& text) {
     return out;
 }
 
+// An ICU currency pattern ("\u00A4#,##0.00", "#,##0.00\u00A0\u00A4") as a currency layout of ours: "$" for
+// the symbol, "n" for the number, the literals between them kept.
+std::string CurrencyLayout(const icu::UnicodeString& pattern) {
+    std::string layout;
+    bool inNumber = false;
+    bool inSymbol = false;
+    for (int32_t i = 0; i < pattern.length(); ++i) {
+        const char16_t c = pattern.charAt(i);
+        if (c == u';') break; // the positive part only
+        const bool numberChar = c == u'#' || c == u',' || c == u'.' || c == u'@' || (c >= u'0' && c <= u'9');
+        if (numberChar) {
+            if (!inNumber) layout += 'n';
+        } else if (c == u'\u00A4') {
+            if (!inSymbol) layout += '$';
+        } else if (c != u'\'') {
+            layout += ToUtf8(icu::UnicodeString(c));
+        }
+        inNumber = numberChar;
+        inSymbol = c == u'\u00A4';
+    }
+    return layout.find('n') == std::string::npos ? "$n" : layout;
+}
+
 bool IsPatternLetter(char16_t c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
@@ -150,6 +173,18 @@ std::unique_ptr<CultureInfo> CultureInfo::Load(const std::string& name) {
             number.numberGroupSizes = {primary};
             if (secondary > 0 && secondary != primary) number.numberGroupSizes.push_back(secondary);
         }
+    }
+
+    status = U_ZERO_ERROR;
+    std::unique_ptr<icu::NumberFormat> currency(icu::NumberFormat::createCurrencyInstance(locale, status));
+    if (auto* decimal = dynamic_cast<icu::DecimalFormat*>(currency.get()); U_SUCCESS(status) && decimal) {
+        icu::UnicodeString pattern;
+        decimal->toPattern(pattern);
+        number.currencySymbol =
+            ToUtf8(decimal->getDecimalFormatSymbols()->getSymbol(icu::DecimalFormatSymbols::kCurrencySymbol));
+        number.currencyDecimalDigits = decimal->getMaximumFractionDigits();
+        number.currencyPositivePattern = CurrencyLayout(pattern);
+        number.currencyNegativePattern = "-" + number.currencyPositivePattern;
     }
 
     DateTimeFormatInfo& dateTime = culture->_dateTime;

@@ -25,6 +25,13 @@ struct NumberFormatInfo {
     int numberDecimalDigits = 2;
     // Digits per group, nearest the decimal point first; the last size repeats.
     std::vector<int> numberGroupSizes{3};
+    // The "C" format: the symbol, the decimals when the format gives none, and where the
+    // symbol ("$") and the number ("n") stand, with the sign ("-") or brackets of a negative
+    // amount ("$n" and "-$n" in English, "n $" and "-n $" in French).
+    std::string currencySymbol = "\u00A4";
+    int currencyDecimalDigits = 2;
+    std::string currencyPositivePattern = "$n";
+    std::string currencyNegativePattern = "($n)";
 };
 
 // The signs and names a culture writes dates and times with.

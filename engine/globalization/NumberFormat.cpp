@@ -56,6 +56,25 @@ std::string Fixed(DecimalDigits d, int decimals, bool grouped, const NumberForma
     return out;
 }
 
+std::string Currency(DecimalDigits d, int decimals, const NumberFormatInfo& info) {
+    d.RoundToDecimals(decimals);
+    const bool negative = d.negative && !d.IsZero();
+    d.negative = false;
+    const std::string number = Fixed(std::move(d), decimals, true, info);
+    std::string out;
+    for (char c : negative ? info.currencyNegativePattern : info.currencyPositivePattern) {
+        if (c == '$')
+            out += info.currencySymbol;
+        else if (c == 'n')
+            out += number;
+        else if (c == '-')
+            out += info.negativeSign;
+        else
+            out += c;
+    }
+    return out;
+}
+
 std::string Exponent(int exponent, int minDigits, const NumberFormatInfo& info) {
     std::string digits = std::to_string(std::abs(exponent));
     if (int(digits.size()) < minDigits) digits.insert(0, std::size_t(minDigits) - digits.size(), '0');
@@ -265,6 +284,9 @@ std::string FormatDigits(const DecimalDigits& exact, const StandardFormat& f, co
     case 'F':
     case 'f':
         return Fixed(exact, f.precision < 0 ? info.numberDecimalDigits : f.precision, false, info);
+    case 'C':
+    case 'c':
+        return Currency(exact, f.precision < 0 ? info.currencyDecimalDigits : f.precision, info);
     case 'E':
     case 'e':
         return Scientific(exact, f.precision < 0 ? 6 : f.precision, f.letter, info);

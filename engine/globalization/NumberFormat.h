@@ -16,6 +16,8 @@ namespace engine {
 //                   exponent form ("1E+15") from 10^15 (10^9 for floats) and below 10^-4
 //   "D<n>"          integers only, zero-padded to n digits
 //   "N<n>" / "n"    grouped, n decimals (the culture's default, 2, when n is not given)
+//   "C<n>" / "c"    currency: grouped, n decimals (the culture's currency default), laid out
+//                   with the culture's currency symbol and patterns
 //   "F<n>"          n decimals, no groups
 //   "E<n>" / "e"    one digit, n decimals (6 by default), "E", sign, at least 3 exponent digits
 //   "X<n>" / "x"    integers only, hexadecimal (two's complement of the type's width), padded

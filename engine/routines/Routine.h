@@ -42,12 +42,15 @@ public:
             wait = value;
             return {};
         }
+        // An empty routine or wait object waits one frame.
         std::suspend_always yield_value(Routine&& routine) noexcept {
             nested = routine.Release();
+            if (!nested) wait = -std::numeric_limits<float>::infinity();
             return {};
         }
         std::suspend_always yield_value(std::shared_ptr<CustomWaitInstruction> instruction) noexcept {
             custom = std::move(instruction);
+            if (!custom) wait = -std::numeric_limits<float>::infinity();
             return {};
         }
         void return_void() noexcept {}

@@ -55,7 +55,7 @@ void TaskScheduler::Post(std::function<void()> work) {
 }
 
 void TaskScheduler::PostNextFrame(std::function<void()> work) {
-    if (!_stopping) _nextFrame.push_back(std::move(work));
+    if (!_stopping) _nextFrame.emplace_back(Time::FrameCount(), std::move(work));
 }
 
 void TaskScheduler::AddDelay(double seconds, std::shared_ptr<detail::TaskState<void>> state,
@@ -86,9 +86,12 @@ void TaskScheduler::Unregister(FrameNode& node) noexcept {
 }
 
 void TaskScheduler::Pump() {
-    for (auto& work : _nextFrame)
-        _queue.push_back(std::move(work));
-    _nextFrame.clear();
+    const int frame = Time::FrameCount();
+    std::erase_if(_nextFrame, [&](auto& posted) {
+        if (posted.first >= frame) return false;
+        _queue.push_back(std::move(posted.second));
+        return true;
+    });
 
     const double now = Time::RealtimeSinceStartup();
     std::vector<std::pair<double, std::shared_ptr<detail::TaskState<void>>>> due;

@@ -53,7 +53,9 @@ private:
 
     Engine& _engine;
     std::deque<std::function<void()>> _queue;
-    std::vector<std::function<void()>> _nextFrame;
+    // Work for the next frame, with the frame it was posted in: work posted earlier in this
+    // frame (from a component's update, before the pump) must still wait for the next one.
+    std::vector<std::pair<int, std::function<void()>>> _nextFrame;
     std::vector<Delay> _delays;
     FrameNode* _frames = nullptr;
     Engine::SystemId _system = 0;

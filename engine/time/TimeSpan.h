@@ -10,7 +10,6 @@
 
 namespace engine {
 
-ENGINE_DECLARE_EXCEPTION(OverflowException, Exception)
 
 // A signed duration in ticks of 100 nanoseconds.
 class TimeSpan {

@@ -3,6 +3,7 @@
 #include "engine/core/Codec.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -16,7 +17,7 @@ namespace engine {
 // a period in (0, 1] fades the swings out towards the end value, one in [-1, 0) grows them out
 // of the start value, 0 keeps them whole.
 // Unless a tween says otherwise it uses OutQuad (Tweens::DefaultEase); sequences run linearly.
-enum class Ease {
+enum class Ease : std::uint8_t {
     Linear,
     InSine,
     OutSine,

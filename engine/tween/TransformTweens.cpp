@@ -35,8 +35,8 @@ Tween Rotation(Transform* transform, bool local, const Vector3& euler, const Qua
     tween.useQuaternion = quaternion != nullptr;
     if (quaternion) tween.endRotation = *quaternion;
     tween.duration = duration > 0 ? duration : 0;
-    tween.target = transform;
-    tween.targetObject = transform;
+    tween.SetTarget(transform, transform);
+    tween.watchesTarget = true;
     return Tween(tween);
 }
 

@@ -31,7 +31,7 @@ TweenCore* Root(TweenCore* core) {
 
 bool TweenRef::IsActive() const {
     TweenCore* core = Core();
-    return core && !(core->linked && !core->link) && !core->TargetMissing();
+    return core && !(core->linked && !core->Cold().link) && !(core->watchesTarget && core->TargetMissing());
 }
 
 bool TweenRef::IsPlaying() const {
@@ -85,12 +85,12 @@ float TweenRef::Delay() const {
 
 TweenId TweenRef::Id() const {
     TweenCore* core = Core();
-    return core ? core->id : TweenId();
+    return core ? core->Cold().id : TweenId();
 }
 
 const void* TweenRef::Target() const {
     TweenCore* core = Core();
-    return core ? core->target : nullptr;
+    return core ? core->Cold().target : nullptr;
 }
 
 void TweenRef::Kill(bool complete) const {
@@ -160,15 +160,15 @@ void TweenRef::DoSetLoops(int loops, LoopType type) const {
 
 void TweenRef::DoSetTarget(const void* target, Object* object) const {
     if (TweenCore* core = Core()) {
-        core->target = target;
-        core->targetObject = object;
+        core->SetTarget(target, object);
     }
 }
 
 void TweenRef::DoSetLink(SceneObject* object) const {
     if (TweenCore* core = Core()) {
-        core->link = object;
+        core->Cold().link = object;
         core->linked = object != nullptr;
+        core->fast = false;
     }
 }
 
@@ -187,8 +187,12 @@ void TweenRef::DoSetRelative(bool relative) const {
 }
 
 void TweenRef::DoSetSnapping(bool snapping) const {
-    if (TweenCore* core = Core())
-        if (!core->SetSnapping(snapping)) Debug::LogWarning("This tween cannot snap its values.");
+    if (TweenCore* core = Core()) {
+        if (core->CanSnap())
+            core->snapping = snapping;
+        else
+            Debug::LogWarning("This tween cannot snap its values.");
+    }
 }
 
 void TweenRef::DoFrom(bool relative) const {

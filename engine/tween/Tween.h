@@ -111,7 +111,7 @@ public:
         return Do([&] { DoSetLoops(loops, type); });
     }
     Self& SetId(TweenId id) {
-        return Set([&](TweenCore& c) { c.id = std::move(id); });
+        return Set([&](TweenCore& c) { c.Cold().id = std::move(id); });
     }
     Self& SetTarget(Object* object) {
         return Do([&] { DoSetTarget(object, object); });
@@ -151,20 +151,22 @@ public:
     }
 
     Self& OnStart(std::function<void()> callback) {
-        return Callback(&TweenCore::onStart, std::move(callback));
+        return Callback(&TweenCore::Extras::onStart, std::move(callback));
     }
     Self& OnUpdate(std::function<void()> callback) {
-        return Callback(&TweenCore::onUpdate, std::move(callback));
+        return Callback(&TweenCore::Extras::onUpdate, std::move(callback));
     }
     Self& OnStepComplete(std::function<void()> callback) {
-        return Callback(&TweenCore::onStepComplete, std::move(callback));
+        return Callback(&TweenCore::Extras::onStepComplete, std::move(callback));
     }
     Self& OnComplete(std::function<void()> callback) {
-        return Callback(&TweenCore::onComplete, std::move(callback));
+        return Callback(&TweenCore::Extras::onComplete, std::move(callback));
     }
-    Self& OnKill(std::function<void()> callback) { return Callback(&TweenCore::onKill, std::move(callback)); }
+    Self& OnKill(std::function<void()> callback) {
+        return Callback(&TweenCore::Extras::onKill, std::move(callback));
+    }
     Self& OnRewind(std::function<void()> callback) {
-        return Callback(&TweenCore::onRewind, std::move(callback));
+        return Callback(&TweenCore::Extras::onRewind, std::move(callback));
     }
 
 protected:
@@ -183,8 +185,12 @@ private:
         action();
         return static_cast<Self&>(*this);
     }
-    Self& Callback(std::function<void()> TweenCore::*slot, std::function<void()> callback) {
-        if (TweenCore* core = Core()) core->*slot = std::move(callback);
+    Self& Callback(std::function<void()> TweenCore::Extras::*slot, std::function<void()> callback) {
+        if (TweenCore* core = Core()) {
+            core->Cold().*slot = std::move(callback);
+            core->hasOnUpdate = static_cast<bool>(core->Cold().onUpdate);
+            core->fast = false;
+        }
         return static_cast<Self&>(*this);
     }
 };

@@ -13,8 +13,8 @@ namespace engine {
 template <class T>
 struct FunctionAccessor {
     using Value = T;
+    std::function<void(T)> setter; // first: every update calls it
     std::function<T()> getter;
-    std::function<void(T)> setter;
 
     bool Alive() const { return true; }
     T Get() const { return getter(); }

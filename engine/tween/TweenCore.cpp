@@ -13,12 +13,12 @@ void TweenCore::ResetShared() {
     unscaled = false;
     autoKill = true;
     relative = false;
-    id = TweenId();
-    target = nullptr;
-    targetObject.Reset();
-    link.Reset();
+    *_extras = Extras();
     linked = false;
-    onStart = onUpdate = onStepComplete = onComplete = onKill = onRewind = nullptr;
+    watchesTarget = false;
+    hasOnUpdate = false;
+    fast = false;
+    snapping = false;
     parent = nullptr;
     active = false;
     playing = true;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <typeinfo>
 
 namespace engine {
@@ -47,11 +48,8 @@ public:
         (void)value, (void)type, (void)relative;
         return false;
     }
-    // Rounds the animated values to whole numbers; false for kinds that cannot.
-    virtual bool SetSnapping(bool snap) {
-        (void)snap;
-        return false;
-    }
+    // Whether `snapping` means something to the kind.
+    virtual bool CanSnap() const { return false; }
     // Drops what the kind holds (accessors, values) before the tween goes back to its pool.
     virtual void Clear() {}
 
@@ -61,49 +59,61 @@ public:
     float FullPosition() const noexcept { return float(completedLoops) * duration + position; }
     bool IsNested() const noexcept { return parent != nullptr; }
 
-    // ---- Pool bookkeeping ----
-    std::uint32_t generation = 1;
-    bool inUse = false;
-    bool isSequence = false;
-
-    // ---- Settings ----
+    // ---- Hot state: what every frame reads, kept together at the front ----
     float duration = 0;
+    float position = 0; // within the current loop
     float delay = 0;
-    int loops = 1;
-    LoopType loopType = LoopType::Restart;
-    Ease ease = Ease::OutQuad;
+    float elapsedDelay = 0;
     float overshootOrAmplitude = EaseFunction::kDefaultOvershoot;
     float period = 0;
+    int loops = 1;
+    int completedLoops = 0;
+    int createdFrame = 0;
+    std::uint32_t generation = 1;
+    Ease ease = Ease::OutQuad;
+    LoopType loopType = LoopType::Restart;
     TweenUpdateType updateType = TweenUpdateType::Normal;
-    bool unscaled = false;
-    bool autoKill = true;
-    bool relative = false;
-    TweenId id;
-    const void* target = nullptr;
-    Ref<Object> targetObject; // set when the target is an engine object: a dead one matches nothing
-    Ref<SceneObject> link;
-    bool linked = false;
-
-    std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill, onRewind;
-
-    // ---- State ----
-    SequenceCore* parent = nullptr;
     bool active = false;
     bool playing = true;
     bool started = false;
     bool complete = false;
     bool delayComplete = false;
     bool locked = false; // a sequence took it, or it has started: its timeline can no longer change
-    float elapsedDelay = 0;
-    float position = 0; // within the current loop
-    int completedLoops = 0;
-    int createdFrame = 0;
+    bool unscaled = false;
+    bool autoKill = true;
+    bool relative = false;
+    bool linked = false;
+    bool watchesTarget = false; // its kind animates an object that can go (TargetMissing)
+    bool hasOnUpdate = false;
+    bool fast = false;     // may take the frame's short path: see TweenModule::RunUpdate
+    bool snapping = false; // values round to whole numbers
+    bool inUse = false;
+    bool isSequence = false;
+    SequenceCore* parent = nullptr;
+
+    // ---- Cold settings, read on events only ----
+    struct Extras {
+        TweenId id;
+        const void* target = nullptr;
+        Ref<Object> targetObject; // set when the target is an engine object: a dead one matches nothing
+        Ref<SceneObject> link;
+        std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill, onRewind;
+    };
+    Extras& Cold() noexcept { return *_extras; }
+    const Extras& Cold() const noexcept { return *_extras; }
+    void SetTarget(const void* target, Object* object) {
+        _extras->target = target;
+        _extras->targetObject = object;
+    }
 
 protected:
     // What Clear leaves for the next use of a pooled tween: the shared settings back to their
     // defaults.
     void ResetShared();
     friend class TweenModule;
+
+private:
+    std::unique_ptr<Extras> _extras = std::make_unique<Extras>();
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Codec.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -10,11 +11,11 @@ namespace engine {
 
 // How a tween with several loops plays them: each from the start, back and forth, or each
 // carrying on from where the last ended.
-enum class LoopType { Restart, Yoyo, Incremental };
+enum class LoopType : std::uint8_t { Restart, Yoyo, Incremental };
 
 // The frame phase that advances a tween: Normal after the Update routines, Late after the
 // LateUpdate routines, Fixed once per fixed step.
-enum class TweenUpdateType { Normal, Late, Fixed };
+enum class TweenUpdateType : std::uint8_t { Normal, Late, Fixed };
 
 // How a rotation tween reads its end: Fast turns to the end angles the short way on each axis;
 // FastBeyond360 turns through the given angles as written (720 is two turns); WorldAxisAdd and

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -30,10 +31,12 @@ TweenModule::~TweenModule() {
     for (Engine::SystemId id : _systems)
         _engine.RemoveSystem(id);
     // The callbacks of tweens still running hold user state; they go without running.
-    for (auto& tween : _owned) {
+    for (TweenCore* tween : _owned) {
         tween->Clear();
         tween->ResetShared();
     }
+    for (TweenCore* tween : _owned)
+        tween->~TweenCore();
     if (g_tweens == this) g_tweens = nullptr;
 }
 
@@ -47,14 +50,31 @@ TweenModule* TweenModule::Find() noexcept {
 }
 
 TweenModule::Busy::~Busy() {
-    if (--module._busy == 0 && !module._dead.empty()) module.Flush();
+    if (--module._busy == 0 && (!module._dead.empty() || module._holes)) module.Flush();
 }
 
 // ---- Creation and recycling -----------------------------------------------------------------
 
+void* TweenModule::Slab(std::size_t size) {
+    // Each tween starts on a cache line: a frame then touches exactly the lines its state and
+    // value need.
+    constexpr std::size_t kLine = 64;
+    constexpr std::size_t kBlock = 64 * 1024;
+    size = (size + kLine - 1) / kLine * kLine;
+    if (_blocks.empty() || _blockUsed + size > kBlock) {
+        _blocks.push_back(std::make_unique<std::byte[]>(std::max(kBlock, size) + kLine));
+        auto base = reinterpret_cast<std::uintptr_t>(_blocks.back().get());
+        _blockUsed = (kLine - base % kLine) % kLine;
+    }
+    void* memory = _blocks.back().get() + _blockUsed;
+    _blockUsed += size;
+    return memory;
+}
+
 SequenceCore& TweenModule::CreateSequence() {
-    auto* sequence = static_cast<SequenceCore*>(
-        TakeFromPool(std::type_index(typeid(SequenceCore)), [] { return new SequenceCore(); }));
+    auto* sequence = static_cast<SequenceCore*>(TakeFromPool(std::type_index(typeid(SequenceCore)), [this] {
+        return new (Slab(sizeof(SequenceCore))) SequenceCore();
+    }));
     sequence->module = this;
     sequence->ease = Ease::Linear;
     Register(*sequence);
@@ -99,10 +119,11 @@ void TweenModule::Recycle(TweenCore& tween) {
 
 void TweenModule::Flush() {
     Busy busy(*this); // what the recycled tweens release may kill others: they wait for the next flush
+    _holes = false;
     std::vector<TweenCore*> dead;
     dead.swap(_dead);
     for (auto& roots : _roots)
-        std::erase_if(roots, [](const TweenCore* t) { return !t->active; });
+        std::erase_if(roots, [](const TweenCore* t) { return !t || !t->active; });
     for (TweenCore* tween : dead)
         Recycle(*tween);
     dead.clear();
@@ -119,15 +140,40 @@ void TweenModule::RunUpdate(TweenUpdateType type) {
     auto& roots = _roots[int(type)];
     const std::size_t count = roots.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + 8 < count) {
+            // The state and the value a tween updates fill two cache lines: fetch them early.
+            const char* ahead = reinterpret_cast<const char*>(roots[i + 8] ? roots[i + 8] : roots[i]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
         TweenCore* tween = roots[i];
+        if (!tween) continue;
+        const float deltaTime = tween->unscaled ? unscaled : scaled;
+        // Most frames of most tweens: one loop under way, nothing to start, complete or check.
+        if (tween->fast && tween->playing) {
+            const float next = tween->position + deltaTime;
+            if (next < tween->duration) {
+                tween->position = next;
+                try {
+                    tween->Apply(next, 0);
+                } catch (...) {
+                    Debug::LogException(std::current_exception());
+                    Kill(*tween, false);
+                }
+                continue;
+            }
+        }
         if (!tween->active || !tween->playing || tween->createdFrame == frame) continue;
-        Advance(*tween, tween->unscaled ? unscaled : scaled);
+        Advance(*tween, deltaTime);
+        tween->fast = tween->active && tween->started && tween->delayComplete && !tween->complete &&
+                      tween->loops == 1 && !tween->linked && !tween->watchesTarget && !tween->isSequence &&
+                      !tween->hasOnUpdate;
     }
 }
 
 void TweenModule::Advance(TweenCore& tween, float deltaTime) {
     try {
-        if ((tween.linked && !tween.link) || tween.TargetMissing()) {
+        if ((tween.linked && !tween.Cold().link) || (tween.watchesTarget && tween.TargetMissing())) {
             Kill(tween, false);
             return;
         }
@@ -167,7 +213,7 @@ void TweenModule::Goto(TweenCore& tween, float to) {
             Kill(tween, false);
             return;
         }
-        Invoke(tween.onStart);
+        Invoke(tween.Cold().onStart);
         if (!tween.active) return;
     }
     const float full = tween.FullDuration();
@@ -194,14 +240,14 @@ void TweenModule::Goto(TweenCore& tween, float to) {
     tween.completedLoops = reachEnd ? std::max(tween.loops - 1, 0) : loop;
     if (reachEnd) tween.position = tween.duration;
     if (!tween.active) return;
-    Invoke(tween.onUpdate);
+    if (tween.hasOnUpdate) Invoke(tween.Cold().onUpdate);
     if (to > from)
         for (int k = previousLoops; k < completedLoops && tween.active; ++k)
-            Invoke(tween.onStepComplete);
+            Invoke(tween.Cold().onStepComplete);
     if (!tween.active) return;
     if (reachEnd && !tween.complete) {
         tween.complete = true;
-        Invoke(tween.onComplete);
+        Invoke(tween.Cold().onComplete);
     } else if (!reachEnd) {
         tween.complete = false;
     }
@@ -213,6 +259,7 @@ void TweenModule::Kill(TweenCore& tween, bool complete) {
     if (complete) Complete(tween);
     if (!tween.active) return;
     tween.active = false;
+    tween.fast = false;
     if (tween.isSequence) {
         --_activeSequences;
         for (auto& child : static_cast<SequenceCore&>(tween).children)
@@ -220,7 +267,7 @@ void TweenModule::Kill(TweenCore& tween, bool complete) {
     } else {
         --_activeTweens;
     }
-    Invoke(tween.onKill);
+    Invoke(tween.Cold().onKill);
     _dead.push_back(&tween);
 }
 
@@ -260,9 +307,10 @@ void TweenModule::Rewind(TweenCore& tween, bool includeDelay) {
     if (includeDelay) {
         tween.elapsedDelay = 0;
         tween.delayComplete = false;
+        tween.fast = false;
     }
     tween.playing = false;
-    if (moved) Invoke(tween.onRewind);
+    if (moved) Invoke(tween.Cold().onRewind);
 }
 
 void TweenModule::Restart(TweenCore& tween, bool includeDelay) {
@@ -287,12 +335,19 @@ void TweenModule::GotoFromOutside(TweenCore& tween, float fullPosition, bool and
     if (tween.complete && tween.autoKill && !tween.IsNested()) Kill(tween, false);
 }
 
+void TweenModule::RemoveRoot(TweenCore& tween) {
+    // A hole, not an erase: a frame may be walking the list. The next flush closes it.
+    auto& roots = _roots[int(tween.updateType)];
+    if (auto it = std::find(roots.begin(), roots.end(), &tween); it != roots.end()) *it = nullptr;
+    _holes = true;
+    if (_busy == 0) Flush();
+}
+
 void TweenModule::SetUpdate(TweenCore& tween, TweenUpdateType type, bool unscaled) {
     tween.unscaled = unscaled;
     if (tween.updateType == type) return;
     if (!tween.IsNested()) {
-        auto& from = _roots[int(tween.updateType)];
-        if (auto it = std::find(from.begin(), from.end(), &tween); it != from.end()) from.erase(it);
+        RemoveRoot(tween);
         _roots[int(type)].push_back(&tween);
     }
     tween.updateType = type;
@@ -366,8 +421,7 @@ bool TweenModule::AddToSequence(SequenceCore& sequence, TweenCore& child, float 
         return false;
     }
     if (child.loops < 0) child.loops = 1; // a nested tween cannot loop forever
-    auto& roots = _roots[int(child.updateType)];
-    if (auto it = std::find(roots.begin(), roots.end(), &child); it != roots.end()) roots.erase(it);
+    RemoveRoot(child);
     child.parent = &sequence;
     child.locked = true;
     child.playing = true;
@@ -419,10 +473,11 @@ void TweenModule::AddInterval(SequenceCore& sequence, float interval, bool prepe
 
 bool TweenModule::Matches(const TweenCore& tween, const TweenId& targetOrId) const {
     if (!tween.active || tween.IsNested()) return false;
-    if (tween.id.IsSet() && tween.id == targetOrId) return true;
+    const TweenCore::Extras& extras = tween.Cold();
+    if (extras.id.IsSet() && extras.id == targetOrId) return true;
     const void* pointer = targetOrId.Pointer();
-    if (!pointer || tween.target != pointer) return false;
-    return !tween.targetObject.WasAssigned() || static_cast<bool>(tween.targetObject);
+    if (!pointer || extras.target != pointer) return false;
+    return !extras.targetObject.WasAssigned() || static_cast<bool>(extras.targetObject);
 }
 
 int TweenModule::KillMatching(const TweenId& targetOrId, bool complete) {
@@ -430,7 +485,7 @@ int TweenModule::KillMatching(const TweenId& targetOrId, bool complete) {
     int count = 0;
     for (auto& roots : _roots)
         for (std::size_t i = 0; i < roots.size(); ++i)
-            if (Matches(*roots[i], targetOrId)) {
+            if (roots[i] && Matches(*roots[i], targetOrId)) {
                 Kill(*roots[i], complete);
                 ++count;
             }
@@ -442,7 +497,7 @@ int TweenModule::CompleteMatching(const TweenId& targetOrId) {
     int count = 0;
     for (auto& roots : _roots)
         for (std::size_t i = 0; i < roots.size(); ++i)
-            if (Matches(*roots[i], targetOrId) && !roots[i]->complete && roots[i]->loops >= 0) {
+            if (roots[i] && Matches(*roots[i], targetOrId) && !roots[i]->complete && roots[i]->loops >= 0) {
                 Complete(*roots[i]);
                 ++count;
             }
@@ -453,7 +508,7 @@ int TweenModule::CountPlaying(const TweenId& targetOrId) const {
     int count = 0;
     for (const auto& roots : _roots)
         for (const TweenCore* tween : roots)
-            if (Matches(*tween, targetOrId) && tween->playing && !tween->complete) ++count;
+            if (tween && Matches(*tween, targetOrId) && tween->playing && !tween->complete) ++count;
     return count;
 }
 
@@ -462,7 +517,7 @@ int TweenModule::KillAll(bool complete) {
     int count = 0;
     for (auto& roots : _roots)
         for (std::size_t i = 0; i < roots.size(); ++i)
-            if (roots[i]->active) {
+            if (roots[i] && roots[i]->active) {
                 Kill(*roots[i], complete);
                 ++count;
             }
@@ -474,7 +529,7 @@ int TweenModule::CompleteAll() {
     int count = 0;
     for (auto& roots : _roots)
         for (std::size_t i = 0; i < roots.size(); ++i)
-            if (roots[i]->active && !roots[i]->complete && roots[i]->loops >= 0) {
+            if (roots[i] && roots[i]->active && !roots[i]->complete && roots[i]->loops >= 0) {
                 Complete(*roots[i]);
                 ++count;
             }

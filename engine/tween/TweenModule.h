@@ -5,8 +5,10 @@
 #include "engine/tween/TweenCore.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -28,7 +30,9 @@ public:
     // A new tween of kind T, playing from the next frame, counted against the capacity.
     template <class T>
     T& Create() {
-        T* tween = static_cast<T*>(TakeFromPool(std::type_index(typeid(T)), [] { return new T(); }));
+        static_assert(alignof(T) <= 64, "tween memory is aligned to cache lines only");
+        T* tween = static_cast<T*>(
+            TakeFromPool(std::type_index(typeid(T)), [this] { return new (Slab(sizeof(T))) T(); }));
         Register(*tween);
         return *tween;
     }
@@ -83,10 +87,13 @@ private:
             return tween;
         }
         TweenCore* tween = make();
-        _owned.emplace_back(tween);
+        _owned.push_back(tween);
         return tween;
     }
+    // Tweens live in blocks of memory of their own, so that a frame walks them in order.
+    void* Slab(std::size_t size);
     void Register(TweenCore& tween);
+    void RemoveRoot(TweenCore& tween);
     void RunUpdate(TweenUpdateType type);
     void Advance(TweenCore& tween, float deltaTime);
     void Recycle(TweenCore& tween);
@@ -96,11 +103,14 @@ private:
 
     Engine& _engine;
     std::uint32_t _epoch;
-    std::vector<std::unique_ptr<TweenCore>> _owned;
+    std::vector<TweenCore*> _owned;
+    std::vector<std::unique_ptr<std::byte[]>> _blocks;
+    std::size_t _blockUsed = 0;
     std::unordered_map<std::type_index, std::vector<TweenCore*>> _free;
     std::array<std::vector<TweenCore*>, 3> _roots;
     std::vector<TweenCore*> _dead;
     int _busy = 0;
+    bool _holes = false;
     int _tweenCapacity = 200;
     int _sequenceCapacity = 50;
     int _activeTweens = 0;

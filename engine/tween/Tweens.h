@@ -50,8 +50,8 @@ public:
         tween.accessor.set = setter;
         tween.end = endValue;
         tween.duration = duration > 0 ? duration : 0;
-        tween.target = owner;
-        tween.targetObject = owner;
+        tween.SetTarget(owner, owner);
+        tween.watchesTarget = true;
         return Tween(tween);
     }
 

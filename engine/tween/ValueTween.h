@@ -36,10 +36,7 @@ public:
     }
 
     bool TargetMissing() const override { return !accessor.Alive(); }
-    bool SetSnapping(bool snap) override {
-        snapping = snap;
-        return true;
-    }
+    bool CanSnap() const override { return true; }
 
     bool MakeFrom(bool fromRelative) override {
         if (!accessor.Alive()) return false;
@@ -64,15 +61,14 @@ public:
         accessor.Clear();
         start = end = change = T{};
         fromSet = false;
-        snapping = false;
     }
 
-    Accessor accessor;
+    // What every update reads, first, so that it shares a cache line with the tween's state.
     T start{};
-    T end{};
     T change{};
+    Accessor accessor;
+    T end{};
     bool fromSet = false;
-    bool snapping = false;
 
 private:
     void SetFrom() {

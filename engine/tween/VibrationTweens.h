@@ -53,8 +53,8 @@ private:
         tween.duration = duration > 0 ? duration : 0;
         tween.ease = Ease::Linear;
         tween.snapping = snapping;
-        tween.target = owner;
-        tween.targetObject = owner;
+        tween.SetTarget(owner, owner);
+        tween.watchesTarget = true;
         return &tween;
     }
 };

@@ -33,21 +33,16 @@ public:
     }
 
     bool TargetMissing() const override { return !accessor.Alive(); }
-    bool SetSnapping(bool snap) override {
-        snapping = snap;
-        return true;
-    }
+    bool CanSnap() const override { return true; }
 
     void Clear() override {
         accessor.Clear();
         path.clear(); // keeps its storage for the next punch or shake
-        snapping = false;
     }
 
     Accessor accessor;
     std::vector<Vector3> path;
     Vector3 start{};
-    bool snapping = false;
 };
 
 } // namespace engine

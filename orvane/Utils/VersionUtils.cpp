@@ -2,7 +2,6 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/globalization/CultureInfo.h"
-#include "engine/time/TimeSpan.h"
 
 #include <cstdint>
 #include <string>

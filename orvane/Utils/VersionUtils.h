@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/core/Exceptions.h"
+
 namespace orvane {
 
 class VersionUtils {

@@ -426,6 +426,27 @@ TEST_F(RoutinesTest, NestedRoutinesRunInPlaceAndPassTheirWaitsOn) {
     EXPECT_FALSE(handle.IsRunning());
 }
 
+Routine YieldsNothing(int& steps) {
+    co_yield Routines::WaitForSeconds(100); // a stale wait value must not be reused below
+    ++steps;
+    co_yield Routine();
+    ++steps;
+    co_yield std::shared_ptr<CustomWaitInstruction>();
+    ++steps;
+}
+
+TEST_F(RoutinesTest, YieldingAnEmptyRoutineOrWaitObjectWaitsOneFrame) {
+    int steps = 0;
+    RoutineHandle handle = Routines::Run(YieldsNothing(steps));
+    Step(1, 200.f);
+    EXPECT_EQ(steps, 1);
+    Step(1, 0.1f);
+    EXPECT_EQ(steps, 2);
+    Step(1, 0.1f);
+    EXPECT_EQ(steps, 3);
+    EXPECT_FALSE(handle.IsRunning());
+}
+
 Routine Throws(int& destroyed) {
     Probe probe(destroyed);
     co_yield Routines::NextFrame();

@@ -1,5 +1,7 @@
 #include "engine/routines/Task.h"
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/routines/CancellationToken.h"
 #include "engine/routines/TaskCompletionSource.h"
@@ -7,6 +9,7 @@
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +43,33 @@ TEST_F(TaskTest, ATaskRunsToItsFirstSuspensionAtOnceAndContinuesOnTheFrameLoop) 
     Step(1, 0.05f);
     EXPECT_EQ(log.back(), "after delay");
     EXPECT_TRUE(task.IsCompletedSuccessfully());
+}
+
+Task<void> RecordFrames(std::vector<int>& frames) {
+    frames.push_back(Time::FrameCount());
+    co_await Tasks::Yield();
+    frames.push_back(Time::FrameCount());
+}
+
+// Starts a yielding task from its first update, before the frame's task pass.
+class YieldFromUpdate : public Behaviour {
+    ENGINE_OBJECT(YieldFromUpdate, Behaviour)
+public:
+    std::vector<int> frames;
+    std::optional<Task<void>> task;
+
+protected:
+    void Update() override {
+        if (!task) task = RecordFrames(frames);
+    }
+};
+ENGINE_REGISTER_TYPE(YieldFromUpdate)
+
+TEST_F(TaskTest, AYieldFromAComponentUpdateGoesOnInTheNextFrame) {
+    auto* component = SceneObject::Create("Yielder")->AddComponent<YieldFromUpdate>();
+    Step(2);
+    ASSERT_EQ(component->frames.size(), 2u);
+    EXPECT_EQ(component->frames[1], component->frames[0] + 1);
 }
 
 TEST_F(TaskTest, AwaitingACompletedTaskGoesOnAtOnceAndResultsFlowThrough) {

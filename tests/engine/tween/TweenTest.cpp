@@ -130,6 +130,33 @@ TEST_F(TweenTest, KillRaisesOnlyOnKillAndCompleteRaisesBoth) {
     EXPECT_EQ(value, 2);
 }
 
+TEST_F(TweenTest, WithoutAutoKillACompletedTweenStaysToBeRestartedOrRewound) {
+    int completions = 0;
+    Tween tween =
+        FloatTween(10, 0.5f).SetEase(Ease::Linear).SetAutoKill(false).OnComplete([&] { ++completions; });
+    Step(3, 0.1f);
+    tween.Pause();
+    Step(3, 0.1f);
+    EXPECT_NEAR(value, 6, 1e-4f);
+    tween.Play();
+    Step(3, 0.1f);
+    EXPECT_EQ(value, 10);
+    EXPECT_TRUE(tween.IsActive());
+    EXPECT_TRUE(tween.IsComplete());
+    tween.Restart();
+    EXPECT_EQ(value, 0);
+    Step(2, 0.1f);
+    EXPECT_NEAR(value, 4, 1e-4f);
+    tween.Goto(0.4f);
+    EXPECT_NEAR(value, 8, 1e-4f);
+    EXPECT_FALSE(tween.IsPlaying());
+    tween.Rewind();
+    EXPECT_EQ(value, 0);
+    Step(3, 0.1f);
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(TweenTest, KillAndCompleteByIdOrTarget) {
     Transform* a = MakeTransform("A");
     Transform* b = MakeTransform("B");

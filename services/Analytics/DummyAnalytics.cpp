@@ -1,0 +1,7 @@
+#include "services/Analytics/DummyAnalytics.h"
+
+namespace services {
+
+ENGINE_REGISTER_TYPE(DummyAnalytics)
+
+} // namespace services

@@ -1,0 +1,7 @@
+#include "services/DataPrivacy/DataPrivacy.h"
+
+namespace services {
+
+ENGINE_REGISTER_TYPE(DataPrivacy)
+
+} // namespace services
