@@ -138,7 +138,12 @@ void Engine::RunSystems(FramePhase phase) {
         if (systems[i].phase != phase || !systems[i].live) continue;
         // A copy: a system may add systems while it runs.
         auto run = systems[i].run;
+        const SystemId id = systems[i].id;
         Lifecycle::Guard(nullptr, run);
+        // Systems added meanwhile may sit before this one now: go on after it, so that none runs
+        // twice in a pass (entries are only erased at the end of the frame).
+        while (systems[i].id != id)
+            ++i;
     }
 }
 

@@ -68,6 +68,19 @@ Canvas* Canvas::RootCanvas() const {
     return root;
 }
 
+Camera* Canvas::EventCamera() const {
+    const Canvas* root = RootCanvas();
+    switch (root->_renderMode) {
+    case RenderMode::ScreenSpaceOverlay:
+        return nullptr;
+    case RenderMode::ScreenSpaceCamera:
+        return root->_worldCamera.Get();
+    case RenderMode::WorldSpace:
+        return root->_worldCamera ? root->_worldCamera.Get() : Camera::Main();
+    }
+    return nullptr;
+}
+
 bool Canvas::IsRendered() const {
     for (SceneObject* o = sceneObject(); o; o = o->ParentObject()) {
         std::vector<Canvas*> found;

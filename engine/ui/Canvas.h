@@ -61,6 +61,10 @@ public:
     bool IsRootCanvas() const;
     // The outermost enabled canvas among this one and the canvases above it.
     Canvas* RootCanvas() const;
+    // The camera its elements are seen through, from its root canvas: none in overlay mode (and in
+    // camera mode without a camera), the world camera in camera mode, the world camera or else the
+    // main camera in world space.
+    Camera* EventCamera() const;
     // This canvas and every canvas above it are enabled: its elements are drawn.
     bool IsRendered() const;
     // The canvas whose sorting layer and order this one draws with: itself when it is a root or

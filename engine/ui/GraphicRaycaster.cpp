@@ -24,17 +24,7 @@ Canvas* GraphicRaycaster::canvas() const {
 
 const Camera* GraphicRaycaster::EventCamera() const {
     Canvas* c = canvas();
-    if (!c) return nullptr;
-    Canvas* root = c->RootCanvas();
-    switch (root->renderMode()) {
-    case RenderMode::ScreenSpaceOverlay:
-        return nullptr;
-    case RenderMode::ScreenSpaceCamera:
-        return root->worldCamera();
-    case RenderMode::WorldSpace:
-        return root->worldCamera() ? root->worldCamera() : Camera::Main();
-    }
-    return nullptr;
+    return c ? c->EventCamera() : nullptr;
 }
 
 int GraphicRaycaster::SortOrderPriority() const {

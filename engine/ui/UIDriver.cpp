@@ -4,7 +4,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -24,9 +23,7 @@ Vector2 UIDriver::ScreenCenter(const SceneObject* object) {
     rect->GetWorldCorners(corners);
     Vector3 centre = (corners[0] + corners[2]) * 0.5f;
     const Camera* camera = nullptr;
-    if (auto* canvas = object->GetComponentInParent<Canvas>(true))
-        if (auto* raycaster = canvas->RootCanvas()->GetComponent<GraphicRaycaster>())
-            camera = raycaster->EventCamera();
+    if (auto* canvas = object->GetComponentInParent<Canvas>(true)) camera = canvas->EventCamera();
     return RectTransformUtility::WorldToScreenPoint(camera, centre);
 }
 

@@ -1,0 +1,7 @@
+#include "orvane/Debug/TimeScaler.h"
+
+namespace orvane {
+
+ENGINE_REGISTER_TYPE(TimeScaler)
+
+} // namespace orvane
