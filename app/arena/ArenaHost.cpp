@@ -2,11 +2,14 @@
 
 #include "app/arena/ProjectSettings.h"
 #include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UIDump.h"
 
 #include <cmath>
 #include <cstdio>
@@ -32,9 +35,24 @@ const char* LevelPrefix(engine::LogType type) {
     return "";
 }
 
+// A press lands through the event system like a finger's; a path that names nothing is an error
+// in the log, and the run goes on.
+void PressDueWidgets(const ArenaOptions& options, std::vector<bool>& tapped) {
+    for (std::size_t i = 0; i < options.taps.size(); ++i) {
+        if (tapped[i] || options.taps[i].at > engine::Time::RealtimeSinceStartup()) continue;
+        tapped[i] = true;
+        try {
+            engine::UIDriver::Tap(options.taps[i].path);
+            engine::Debug::Log("Tap " + options.taps[i].path);
+        } catch (const std::exception& e) {
+            engine::Debug::LogError("Cannot tap " + options.taps[i].path + ": " + e.what());
+        }
+    }
+}
+
 } // namespace
 
-int RunArena(const ArenaOptions& options, std::ostream& log) {
+int RunArena(const ArenaOptions& options, std::ostream& log, std::ostream& out) {
     namespace fs = std::filesystem;
     try {
         std::error_code ec;
@@ -70,8 +88,12 @@ int RunArena(const ArenaOptions& options, std::ostream& log) {
         const double delta = 1.0 / options.fps;
         long limit = options.frames ? *options.frames
                                     : long(std::llround(options.seconds.value_or(10.0) * options.fps));
-        for (long frame = 0; frame < limit && !engine::Application::IsQuitRequested(); ++frame)
+        std::vector<bool> tapped(options.taps.size(), false);
+        for (long frame = 0; frame < limit && !engine::Application::IsQuitRequested(); ++frame) {
+            PressDueWidgets(options, tapped);
             engine.Step(float(delta));
+        }
+        if (options.dump) out << engine::DumpUI();
         engine.Quit();
         return engine::Application::ExitCode();
     } catch (const engine::ContentException& e) {

@@ -8,7 +8,8 @@ namespace arena {
 
 // Boots the engine on a content folder, loads the start scene and steps frames at a fixed
 // rate until the frame or time limit or until the application quits, printing the log to
-// `log`. Returns the process exit code: the application's own, 1 for bad content.
-int RunArena(const ArenaOptions& options, std::ostream& log);
+// `log`; presses the widgets asked for at their times, and writes the screens' text to `out`
+// when asked. Returns the process exit code: the application's own, 1 for bad content.
+int RunArena(const ArenaOptions& options, std::ostream& log, std::ostream& out);
 
 } // namespace arena

@@ -25,7 +25,9 @@ const char* ArenaUsage() {
            "  --seconds S      stop after S simulated seconds (default: 10 when no --frames)\n"
            "  --fps F          frames per simulated second (default: 60)\n"
            "  --data-dir DIR   persistent data folder (default: ~/.local/share/Arena)\n"
-           "  --seed N         seed of the random generator (default: 0)\n";
+           "  --seed N         seed of the random generator (default: 0)\n"
+           "  --tap PATH@S     press the widget at PATH (\"Hud/Stop\") at S simulated seconds; repeatable\n"
+           "  --dump           print the screens as text when the run ends (on standard output)\n";
 }
 
 std::optional<ArenaOptions> ParseArenaOptions(const std::vector<std::string>& args, std::string& error) {
@@ -104,6 +106,18 @@ std::optional<ArenaOptions> ParseArenaOptions(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             options.seed = seed;
+        } else if (option == "--tap") {
+            if (!value(text)) return std::nullopt;
+            auto at = text.rfind('@');
+            double seconds = 0;
+            if (at == std::string::npos || at == 0 || !ParseNumber(text.substr(at + 1), seconds) ||
+                !(seconds >= 0)) {
+                error = "option '--tap' needs PATH@SECONDS, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.taps.push_back({text.substr(0, at), seconds});
+        } else if (option == "--dump") {
+            options.dump = true;
         } else {
             error = "unknown option '" + option + "'";
             return std::nullopt;

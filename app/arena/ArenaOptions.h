@@ -18,6 +18,14 @@ struct ArenaOptions {
     double fps = 60;
     std::optional<std::string> dataDir;
     std::optional<std::uint32_t> seed;
+    // Widgets to press, by path from a root object, with the simulated time of the press.
+    struct Tap {
+        std::string path;
+        double at;
+    };
+    std::vector<Tap> taps;
+    // Print the screens as text when the run ends.
+    bool dump = false;
 };
 
 // Parses the arguments after the program name. On a bad command line returns nothing and

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         std::cout << "arena 1.0.0\n";
         return 0;
     case arena::ArenaOptions::Command::Run:
-        return arena::RunArena(*options, std::cerr);
+        return arena::RunArena(*options, std::cerr, std::cout);
     }
     return 0;
 }

@@ -36,6 +36,12 @@ TEST(ArenaOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options.fps, 30);
     EXPECT_EQ(options.dataDir, "d");
     EXPECT_EQ(options.seed, 7u);
+    auto taps = Parse({"run", "--tap", "Hud/Stop@1.5", "--tap", "a@b/c@0", "--dump"});
+    ASSERT_EQ(taps.taps.size(), 2u);
+    EXPECT_EQ(taps.taps[0].path, "Hud/Stop");
+    EXPECT_EQ(taps.taps[0].at, 1.5);
+    EXPECT_EQ(taps.taps[1].path, "a@b/c") << "the time follows the last '@'";
+    EXPECT_TRUE(taps.dump);
     EXPECT_EQ(Parse({"--help"}).command, ArenaOptions::Command::Help);
     EXPECT_EQ(Parse({"--version"}).command, ArenaOptions::Command::Version);
 }
@@ -50,6 +56,9 @@ TEST(ArenaOptionsTest, RefusesBadCommandLines) {
         {{"run", "--fps", "0"}, "--fps"},
         {{"run", "--seconds", "soon"}, "--seconds"},
         {{"run", "--seed", "99999999999"}, "--seed"},
+        {{"run", "--tap", "Hud/Stop"}, "--tap"},
+        {{"run", "--tap", "@2"}, "--tap"},
+        {{"run", "--tap", "Hud/Stop@-1"}, "--tap"},
     };
     for (const auto& [args, expected] : cases)
         EXPECT_NE(ParseError(args).find(expected), std::string::npos) << expected;
@@ -64,11 +73,13 @@ protected:
         auto options = arena::ParseArenaOptions(args, error);
         EXPECT_TRUE(options) << error;
         log.str("");
-        return arena::RunArena(*options, log);
+        out.str("");
+        return arena::RunArena(*options, log, out);
     }
     testing_support::TempDir data;
     testing_support::TempDir content;
     std::ostringstream log;
+    std::ostringstream out;
 };
 
 TEST_F(ArenaHostTest, RunsTheDemoSceneToItsEnd) {
@@ -87,6 +98,20 @@ TEST_F(ArenaHostTest, RunsTheDemoSceneToItsEnd) {
 TEST_F(ArenaHostTest, StopsAtTheFrameLimit) {
     EXPECT_EQ(Run({"--content", ARENA_CONTENT_DIR, "--frames", "5"}), 0);
     EXPECT_EQ(log.str().find("Demo complete"), std::string::npos);
+}
+
+TEST_F(ArenaHostTest, PressesWidgetsAndPrintsTheScreen) {
+    int code = Run({"--content", ARENA_CONTENT_DIR, "--seconds", "30", "--tap", "Hud/Stop@1.1", "--tap",
+                    "Hud/Nothing@0.5", "--dump"});
+    std::string text = log.str();
+    EXPECT_EQ(code, 0) << text;
+    EXPECT_NE(text.find("Cannot tap Hud/Nothing"), std::string::npos)
+        << "a bad path is an error, not the end\n"
+        << text;
+    EXPECT_NE(text.find("Demo stopped by the player"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Demo complete"), std::string::npos) << "the press ends the run early\n" << text;
+    EXPECT_NE(out.str().find("Count [Label \"Spawned 3\"]"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("Stop [Image] [Button]"), std::string::npos) << out.str();
 }
 
 TEST_F(ArenaHostTest, BadContentIsOneErrorAndAFailure) {
