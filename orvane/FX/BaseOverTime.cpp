@@ -1,6 +1,7 @@
 #include "orvane/FX/BaseOverTime.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
 #include <cmath>
@@ -26,10 +27,37 @@ float BaseOverTime::SelectedTime() const {
 }
 
 void BaseOverTime::Awake() {
-    if (!AutoEnableOnCanvasShownInternal() && !AutoDisableOnCanvasHiddenInternal()) return;
+    const bool autoEnable = AutoEnableOnCanvasShownInternal();
+    const bool autoDisable = AutoDisableOnCanvasHiddenInternal();
+    if (!autoEnable && !autoDisable) return;
+    ICanvas* canvas = sceneObject()->GetComponentInParent<ICanvas>(true);
+    if (!canvas) return;
+    _canvas = canvas;
+    if (autoEnable) {
+        canvas->Shown().Subscribe(this, &BaseOverTime::OnCanvasShown);
+        if (canvas->IsShown()) SetEnabled(true);
+    }
+    if (autoDisable) {
+        canvas->Hidden().Subscribe(this, &BaseOverTime::OnCanvasHidden);
+        if (!canvas->IsShown()) SetEnabled(false);
+    }
 }
 
-void BaseOverTime::OnDestroy() {}
+void BaseOverTime::OnDestroy() {
+    ICanvas* canvas = _canvas.Get();
+    if (!canvas) return;
+    if (AutoEnableOnCanvasShownInternal()) canvas->Shown().Unsubscribe(this, &BaseOverTime::OnCanvasShown);
+    if (AutoDisableOnCanvasHiddenInternal())
+        canvas->Hidden().Unsubscribe(this, &BaseOverTime::OnCanvasHidden);
+}
+
+void BaseOverTime::OnCanvasShown(ICanvas*) {
+    SetEnabled(true);
+}
+
+void BaseOverTime::OnCanvasHidden(ICanvas*) {
+    SetEnabled(false);
+}
 
 void BaseOverTime::OnEnable() {
     const float now = SelectedTime();

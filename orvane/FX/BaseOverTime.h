@@ -3,10 +3,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Codec.h"
 #include "engine/core/Ref.h"
+#include "orvane/UI/ICanvas.h"
 
 namespace orvane {
-
-class ICanvas;
 
 // The clock of the components that drive one property of their object over time: cycles of
 // `Duration` seconds on unscaled (default) or game time, looping or not, optionally rising and
@@ -51,7 +50,10 @@ protected:
 
 private:
     void Apply(float now);
+    void OnCanvasShown(ICanvas* canvas);
+    void OnCanvasHidden(ICanvas* canvas);
 
+    engine::Ref<ICanvas> _canvas;
     float _startTime = 0.f;
 };
 

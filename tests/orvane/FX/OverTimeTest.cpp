@@ -15,6 +15,7 @@
 #include "orvane/FX/SizeOverTime.h"
 #include "orvane/FX/SpriteOpacityOverTime.h"
 #include "orvane/FX/SpriteOverTime.h"
+#include "orvane/UI/ICanvas.h"
 #include "support/EngineTest.h"
 
 #include <cmath>
@@ -38,6 +39,24 @@ protected:
     void OnUpdate(float t) override { times.push_back(t); }
 };
 ENGINE_REGISTER_TYPE(TimeProbe)
+
+// A screen that is shown while enabled.
+class ScreenProbe : public Behaviour, public ICanvas {
+    ENGINE_OBJECT(ScreenProbe, Behaviour)
+public:
+    bool IsShown() const override { return Enabled(); }
+    Event<ICanvas*>& Shown() override { return _shown; }
+    Event<ICanvas*>& Hidden() override { return _hidden; }
+
+protected:
+    void OnEnable() override { _shown.Invoke(this); }
+    void OnDisable() override { _hidden.Invoke(this); }
+
+private:
+    Event<ICanvas*> _shown;
+    Event<ICanvas*> _hidden;
+};
+ENGINE_REGISTER_TYPE(ScreenProbe)
 
 class OverTimeTest : public testing_support::EngineTest {
 protected:
@@ -267,6 +286,32 @@ TEST_F(OverTimeTest, SizeOpacityAndTrails) {
     EXPECT_EQ(trail->positionCount(), 2);
     clear->SetEnabled(false);
     EXPECT_EQ(trail->positionCount(), 0);
+}
+
+TEST_F(OverTimeTest, MembersFollowTheScreenAboveThem) {
+    auto* screen = SceneObject::Create("Screen")->AddComponent<ScreenProbe>();
+    screen->SetEnabled(false);
+    auto* holder = SceneObject::Create("Icon", screen->transform());
+    holder->SetActive(false);
+    auto* follower = holder->AddComponent<TimeProbe>();
+    auto* free = holder->AddComponent<TimeProbe>();
+    free->AutoEnableOnCanvasShown = false;
+    free->AutoDisableOnCanvasHidden = false;
+    holder->SetActive(true);
+    EXPECT_FALSE(follower->Enabled()) << "the screen is hidden";
+    EXPECT_TRUE(free->Enabled()) << "without the flags it keeps its own state";
+    screen->SetEnabled(true);
+    EXPECT_TRUE(follower->Enabled());
+    screen->SetEnabled(false);
+    EXPECT_FALSE(follower->Enabled());
+    EXPECT_TRUE(free->Enabled());
+
+    Object::DestroyImmediate(follower);
+    screen->SetEnabled(true); // no call reaches the destroyed member
+    EXPECT_TRUE(free->Enabled());
+    auto* loose = Add<TimeProbe>();
+    Activate(loose);
+    EXPECT_TRUE(loose->Enabled()) << "no screen above: the scene's state";
 }
 
 } // namespace over_time_test
