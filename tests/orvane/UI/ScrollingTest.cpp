@@ -7,10 +7,10 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "orvane/FX/Billboard.h"
 #include "orvane/UI/ResetScrollRectOnEnable.h"
 #include "orvane/UI/UIClampScrolling.h"
 #include "orvane/UI/UIWorldToScreen.h"
-#include "orvane/FX/Billboard.h"
 #include "orvane/UI/ZoomableScrollRect.h"
 #include "support/EngineTest.h"
 
