@@ -86,6 +86,10 @@ void Animator::Build() {
                 if (!data.defaultState.empty() && data.states[s].name == data.defaultState)
                     layer.current = static_cast<int>(s);
         }
+        for (const auto& state : data.states)
+            layer.hashes.push_back(StateHashes{
+                StringHash(state.name), StringHash(data.name + "." + state.name), StringHash(state.tag),
+                state.speedParameter.empty() ? 0 : StringHash(state.speedParameter)});
         // Each animator works on copies of the states' behaviours, so their fields are its own.
         for (const auto& state : data.states) {
             std::vector<Ref<StateMachineBehaviour>> copies;
@@ -229,19 +233,16 @@ const AnimatorState* Animator::StateData(int layer, int state) const {
 }
 
 bool Animator::FindState(int stateHash, int layer, int& foundLayer, int& foundState) const {
-    const AnimatorController* controller = Controller();
-    if (!controller) return false;
-    const int layers = static_cast<int>(controller->layers().size());
+    EnsureBuilt();
+    const int layers = static_cast<int>(_layers.size());
     for (int l = layer < 0 ? 0 : layer; l < (layer < 0 ? layers : std::min(layer + 1, layers)); ++l) {
-        const auto& data = controller->layers()[static_cast<std::size_t>(l)];
-        for (std::size_t s = 0; s < data.states.size(); ++s) {
-            const std::string& name = data.states[s].name;
-            if (StringHash(name) == stateHash || StringHash(data.name + "." + name) == stateHash) {
+        const auto& hashes = _layers[static_cast<std::size_t>(l)].hashes;
+        for (std::size_t s = 0; s < hashes.size(); ++s)
+            if (hashes[s].shortName == stateHash || hashes[s].fullPath == stateHash) {
                 foundLayer = l;
                 foundState = static_cast<int>(s);
                 return true;
             }
-        }
     }
     return false;
 }
@@ -259,9 +260,11 @@ float Animator::ClipLength(int layer, int state) const {
 }
 
 float Animator::SpeedMultiplier(int layer, int state) const {
-    const AnimatorState* data = StateData(layer, state);
-    if (!data || data->speedParameter.empty()) return 1.f;
-    const int hash = StringHash(data->speedParameter);
+    if (layer < 0 || layer >= static_cast<int>(_layers.size())) return 1.f;
+    const auto& hashes = _layers[static_cast<std::size_t>(layer)].hashes;
+    if (state < 0 || state >= static_cast<int>(hashes.size())) return 1.f;
+    const int hash = hashes[static_cast<std::size_t>(state)].speedParameter;
+    if (hash == 0) return 1.f;
     for (const auto& p : _parameters)
         if (p.hash == hash && p.type == AnimatorControllerParameterType::Float) return p.floatValue;
     return 1.f;
@@ -271,11 +274,11 @@ AnimatorStateInfo Animator::MakeInfo(int layer, int state, float normalizedTime)
     AnimatorStateInfo info;
     const AnimatorState* data = StateData(layer, state);
     if (!data) return info;
-    const AnimatorController* controller = Controller();
-    info.shortNameHash = StringHash(data->name);
-    info.fullPathHash =
-        StringHash(controller->layers()[static_cast<std::size_t>(layer)].name + "." + data->name);
-    info.tagHash = StringHash(data->tag);
+    const StateHashes& hashes =
+        _layers[static_cast<std::size_t>(layer)].hashes[static_cast<std::size_t>(state)];
+    info.shortNameHash = hashes.shortName;
+    info.fullPathHash = hashes.fullPath;
+    info.tagHash = hashes.tag;
     info.speed = data->speed;
     info.speedMultiplier = SpeedMultiplier(layer, state);
     const float rate = std::fabs(info.speed * info.speedMultiplier);

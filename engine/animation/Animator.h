@@ -165,7 +165,15 @@ private:
         int intValue;
         bool boolValue;
     };
+    // The hashes of a state's names, made once per controller.
+    struct StateHashes {
+        int shortName;
+        int fullPath;
+        int tag;
+        int speedParameter; // 0 without one
+    };
     struct LayerState {
+        std::vector<StateHashes> hashes; // per state
         int current = -1;
         float currentTime = 0.f;
         int next = -1;

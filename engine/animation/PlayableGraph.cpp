@@ -293,7 +293,9 @@ struct Evaluation {
     PlayableGraph graph;
     std::shared_ptr<PlayableGraphData> data;
     FrameData info;
-    std::vector<std::uint32_t> visited;
+    std::vector<std::uint32_t> nestedVisited;
+    std::vector<std::uint32_t>* visitedList = nullptr;
+    std::vector<std::uint32_t>& visited() { return *visitedList; }
 
     bool Live() const { return data->live && data->generation == graphGeneration; }
     std::uint32_t graphGeneration;
@@ -304,7 +306,7 @@ struct Evaluation {
         if (!node.live || node.visitStamp == data->stamp) return;
         node.visitStamp = data->stamp;
         if (node.playState == PlayState::Paused) return;
-        visited.push_back(index);
+        visited().push_back(index);
         if (auto script = node.behaviour) {
             Playable handle = PlayableGraphAccess::MakeHandle(graph, index);
             RunHook([&] { script->PrepareFrame(handle, info); });
@@ -347,6 +349,14 @@ void PlayableGraph::Evaluate(float deltaTime) {
     run.graphGeneration = _generation;
     run.info.deltaTime = deltaTime;
     run.info.frameId = static_cast<int>(++run.data->stamp);
+    // The outermost evaluation reuses the graph's list, so a frame allocates nothing.
+    run.visitedList = run.data->evaluating == 0 ? &run.data->visited : &run.nestedVisited;
+    run.visited().clear();
+    struct Depth {
+        PlayableGraphData& data;
+        explicit Depth(PlayableGraphData& d) : data(d) { ++data.evaluating; }
+        ~Depth() { --data.evaluating; }
+    } depth(*run.data);
 
     for (std::size_t o = 0; o < run.data->outputs.size() && run.Live(); ++o) {
         const auto& output = run.data->outputs[o];
@@ -356,14 +366,15 @@ void PlayableGraph::Evaluate(float deltaTime) {
     }
     if (!run.Live()) return;
 
-    for (std::uint32_t index : run.visited) {
+    for (std::uint32_t index : run.visited()) {
         PlayableNodeData& node = run.data->nodes[index];
         if (!node.live || node.playState != PlayState::Playing) continue;
         node.time += static_cast<double>(deltaTime) * node.speed;
         if (node.speed >= 0.0 && std::isfinite(node.duration) && node.time >= node.duration) node.done = true;
     }
 
-    for (std::uint32_t index : run.visited) {
+    for (std::size_t i = 0; i < run.visited().size(); ++i) {
+        const std::uint32_t index = run.visited()[i];
         if (!run.Live()) return;
         if (!run.data->nodes[index].live) continue;
         if (auto script = run.data->nodes[index].behaviour) {

@@ -62,6 +62,8 @@ struct PlayableGraphData {
     std::vector<PlayableOutputData> outputs;
     std::uint64_t stamp = 0;
     int liveNodes = 0;
+    int evaluating = 0;                 // nested evaluations in progress
+    std::vector<std::uint32_t> visited; // reused by the outermost evaluation
 };
 
 } // namespace engine

@@ -22,6 +22,7 @@ SceneObject* CloneStructure(SceneObject* original, bool asTemplate, CloneContext
         CoreAccess::CreateDetached(original->Name(), original->transform()->GetTypeInfo(), asTemplate);
     copy->SetLayer(original->Layer());
     copy->SetTag(original->Tag());
+    copy->SetStatic(original->IsStatic());
     context.copies[original] = copy;
     context.copies[original->transform()] = copy->transform();
     pairs.emplace_back(original->transform(), copy->transform());

@@ -154,7 +154,8 @@ private:
 
 SceneObject* Builder::BuildObject(const Json& entry, Transform* parent, bool asTemplate) {
     CheckKeys(*this, entry,
-              {"name", "id", "active", "layer", "tag", "instance", "transform", "components", "children"});
+              {"name", "id", "active", "layer", "tag", "static", "instance", "transform", "components",
+               "children"});
     SceneObject* object = nullptr;
 
     if (auto it = entry.find("instance"); it != entry.end()) {
@@ -188,6 +189,11 @@ SceneObject* Builder::BuildObject(const Json& entry, Transform* parent, bool asT
         ReadContext::Scope scope(*this, ".tag");
         if (!it->is_string()) Fail("expected a text");
         object->SetTag(it->get<std::string>());
+    }
+    if (auto it = entry.find("static"); it != entry.end()) {
+        ReadContext::Scope scope(*this, ".static");
+        if (!it->is_boolean()) Fail("expected true or false");
+        object->SetStatic(it->get<bool>());
     }
     if (auto it = entry.find("layer"); it != entry.end()) {
         ReadContext::Scope scope(*this, ".layer");

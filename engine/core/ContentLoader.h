@@ -8,7 +8,7 @@
 //   {"template": object}
 //   {"asset":    {"type": "TypeName", "name": "...", "fields": {...}}}
 // An object is
-//   {"name": "...", "id": "...", "active": true, "layer": 0 | "LayerName", "tag": "...",
+//   {"name": "...", "id": "...", "active": true, "layer": 0 | "LayerName", "tag": "...", "static": false,
 //    "instance": "@Prefabs/Other",           (copy a template, then apply what follows)
 //    "transform": {"type": "Transform", "id": "...", "fields": {...}},
 //    "components": [{"type": "TypeName", "id": "...", "enabled": true, "fields": {...}}],

@@ -42,6 +42,9 @@ public:
     const std::string& Tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     bool CompareTag(const std::string& tag) const { return _tag == tag; }
+    // Marked in the editor as never moving.
+    bool IsStatic() const { return _isStatic; }
+    void SetStatic(bool isStatic) { _isStatic = isStatic; }
 
     // Part of a loaded object template: never in a scene, never running hooks.
     bool IsTemplate() const { return _isTemplate; }
@@ -155,6 +158,7 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _isTemplate = false;
+    bool _isStatic = false;
     bool _destroying = false;
 };
 

@@ -47,8 +47,11 @@ void RenderModule::SimulateParticles() {
 void RenderModule::RenderCameras() {
     // A camera's effects may enable or disable cameras; the frame renders those enabled at its start.
     _renderScratch.assign(_cameras.begin(), _cameras.end());
-    std::stable_sort(_renderScratch.begin(), _renderScratch.end(),
-                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    // By depth, keeping the enabling order between equal depths; an insertion sort, as there are
+    // few cameras and a frame should not allocate.
+    for (std::size_t i = 1; i < _renderScratch.size(); ++i)
+        for (std::size_t j = i; j > 0 && _renderScratch[j]->Depth() < _renderScratch[j - 1]->Depth(); --j)
+            std::swap(_renderScratch[j], _renderScratch[j - 1]);
     for (Camera* camera : _renderScratch)
         if (IsAlive(camera) && camera->IsActiveAndEnabled()) camera->Render();
 }

@@ -4,14 +4,13 @@
 #include "engine/core/Codec.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
+#include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 
 #include <string>
 #include <vector>
 
 namespace engine {
-
-class Material;
 
 enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
 enum class LightProbeUsage { Off = 0, BlendProbes = 1, UseProxyVolume = 2, CustomProvided = 4 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "engine/ui/Image.h"
 #include "orvane/Pooling/PoolableBehaviour.h"
 
@@ -14,6 +15,10 @@ public:
     UIPoolableImage() = default;
 
     engine::Image* Image() const { return _image.Get(); }
+
+    // The pixel point of the screen where the camera rig's main camera shows `worldPosition`
+    // (z is 0).
+    static engine::Vector3 GetScreenPosition(const engine::Vector3& worldPosition);
 
 protected:
     void Awake() override;

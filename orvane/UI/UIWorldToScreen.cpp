@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "orvane/Extenders/Vector3Extender.h"
+#include "orvane/FX/Billboard.h"
 
 namespace orvane {
 
@@ -24,6 +25,11 @@ void UIWorldToScreen::SetParent(engine::Transform* parent) {
 }
 
 void UIWorldToScreen::Awake() {
+    // Anchored to the screen, the object no longer turns towards a camera.
+    for (Billboard* billboard : GetComponentsInChildren<Billboard>(true)) {
+        billboard->transform()->SetLocalRotation(engine::Quaternion::Identity());
+        engine::Object::DestroyImmediate(billboard);
+    }
     if (!_destroyCanvas) return;
     for (engine::GraphicRaycaster* raycaster : GetComponentsInChildren<engine::GraphicRaycaster>(true))
         engine::Object::Destroy(raycaster);
@@ -86,9 +92,8 @@ void UIWorldToScreen::LateUpdate() {
 }
 
 void UIWorldToScreen::OnDestroy() {
+    // The anchor stays where it is, in the world.
     LeaveCanvas();
-    // The anchor was made for this component alone.
-    if (engine::Transform* target = _target.Get()) engine::Object::Destroy(target->sceneObject());
 }
 
 } // namespace orvane

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "support/MathTestSupport.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

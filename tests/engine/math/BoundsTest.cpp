@@ -1,6 +1,6 @@
 #include "engine/math/Bounds.h"
 
-#include "MathTestSupport.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "engine/math/Quaternion.h"
 
-#include "MathTestSupport.h"
+#include "support/MathTestSupport.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

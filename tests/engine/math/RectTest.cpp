@@ -1,6 +1,6 @@
 #include "engine/math/Rect.h"
 
-#include "MathTestSupport.h"
+#include "support/MathTestSupport.h"
 
 #include <gtest/gtest.h>
 

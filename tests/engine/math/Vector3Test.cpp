@@ -1,7 +1,7 @@
 #include "engine/math/Vector3.h"
 
-#include "MathTestSupport.h"
 #include "engine/math/Vector4.h"
+#include "support/MathTestSupport.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

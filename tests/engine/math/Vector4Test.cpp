@@ -1,6 +1,6 @@
 #include "engine/math/Vector4.h"
 
-#include "MathTestSupport.h"
+#include "support/MathTestSupport.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -31,6 +31,10 @@ struct ShortCase {
     const char* int64;
 };
 
+void PrintTo(const ShortCase& c, std::ostream* os) {
+    *os << c.value << (c.twoDigits ? " two digits" : "") << (c.forceDecimals ? " decimals" : "");
+}
+
 class ShortStringTest : public testing::TestWithParam<ShortCase> {};
 
 TEST_P(ShortStringTest, TruncatesThroughA32BitFloat) {

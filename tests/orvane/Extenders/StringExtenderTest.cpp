@@ -20,6 +20,10 @@ struct TextCase {
     const char* snake;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << '"' << c.input << '"';
+}
+
 class IdentifierTextTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(IdentifierTextTest, SplitsIntoWords) {

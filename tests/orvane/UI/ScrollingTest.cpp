@@ -7,6 +7,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "orvane/FX/Billboard.h"
 #include "orvane/UI/ResetScrollRectOnEnable.h"
 #include "orvane/UI/UIClampScrolling.h"
 #include "orvane/UI/UIWorldToScreen.h"
@@ -187,7 +188,9 @@ protected:
                 {"name": "Marker", "transform": {"type": "RectTransform", "fields": {"localPosition": [2, 3, 0],
                                                                                      "localRotation": [0, 0, 30]}},
                  "components": [{"type": "Canvas", "fields": {"renderMode": "WorldSpace"}}, {"type": "GraphicRaycaster"},
-                                {"type": "UIWorldToScreen", "fields": {"_parent": "#slot", "_camera": "#eye"}}]}]}
+                                {"type": "UIWorldToScreen", "fields": {"_parent": "#slot", "_camera": "#eye"}}],
+                 "children": [{"name": "Face", "active": false, "transform": {"fields": {"localRotation": [0, 90, 0]}},
+                               "components": [{"type": "Billboard"}]}]}]}
         ]}})");
         UseOwnContent();
         SceneManager::LoadScene("W");
@@ -208,6 +211,10 @@ TEST_F(WorldToScreenTest, TheMarkerMovesIntoItsScreenAndFollowsTheWorldPoint) {
     // Its own canvas and raycaster are gone.
     EXPECT_EQ(marker->GetComponent<Canvas>(), nullptr);
     EXPECT_EQ(marker->GetComponent<GraphicRaycaster>(), nullptr);
+    // So is the billboard below it, even inactive, and its turn is undone.
+    Transform* face = marker->transform()->Find("Face");
+    EXPECT_EQ(face->sceneObject()->GetComponent<orvane::Billboard>(), nullptr);
+    EXPECT_EQ(face->LocalRotation(), Quaternion::Identity());
     Step();
     Vector3 screen = marker->camera()->WorldToScreenPoint(Vector3(3, 4, 0));
     EXPECT_NEAR(marker->transform()->Position().x, screen.x, 1e-2f);
@@ -234,10 +241,10 @@ TEST_F(WorldToScreenTest, TheMarkerMovesIntoItsScreenAndFollowsTheWorldPoint) {
             anchors += t->GetChild(i)->Name() == "Marker Target";
     EXPECT_EQ(anchors, 1);
 
-    // The anchor goes with the component.
+    // The anchor stays in the world; the screens no longer reach the component.
     Object::Destroy(marker->sceneObject());
     Step();
-    EXPECT_EQ(SceneObject::Find("Holder/Marker Target"), nullptr);
+    EXPECT_NE(SceneObject::Find("Holder/Marker Target"), nullptr);
     screenCanvas->SetEnabled(false);
     SceneObject::Find("Other")->GetComponent<TestScreen>()->SetEnabled(true);
 }
