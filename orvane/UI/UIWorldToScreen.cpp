@@ -92,8 +92,9 @@ void UIWorldToScreen::LateUpdate() {
 }
 
 void UIWorldToScreen::OnDestroy() {
-    // The anchor stays where it is, in the world.
     LeaveCanvas();
+    // The anchor was made for this component alone.
+    if (engine::Transform* target = _target.Get()) engine::Object::Destroy(target->sceneObject());
 }
 
 } // namespace orvane

@@ -241,10 +241,10 @@ TEST_F(WorldToScreenTest, TheMarkerMovesIntoItsScreenAndFollowsTheWorldPoint) {
             anchors += t->GetChild(i)->Name() == "Marker Target";
     EXPECT_EQ(anchors, 1);
 
-    // The anchor stays in the world; the screens no longer reach the component.
+    // The anchor goes with the component.
     Object::Destroy(marker->sceneObject());
     Step();
-    EXPECT_NE(SceneObject::Find("Holder/Marker Target"), nullptr);
+    EXPECT_EQ(SceneObject::Find("Holder/Marker Target"), nullptr);
     screenCanvas->SetEnabled(false);
     SceneObject::Find("Other")->GetComponent<TestScreen>()->SetEnabled(true);
 }
