@@ -1,10 +1,14 @@
 #include "engine/physics/CollisionShape.h"
 
+#include "engine/physics/SegmentDistance.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace engine {
+
+using physics_detail::SqrDistanceSegmentSegment;
 
 namespace {
 
@@ -20,41 +24,6 @@ float ClosestParameterOnSegment(const Vector3& p, const Vector3& a, const Vector
     const float length2 = ab.SqrMagnitude();
     if (length2 <= 0.0f) return 0.0f;
     return Mathf::Clamp01(Vector3::Dot(p - a, ab) / length2);
-}
-
-// Squared distance between segments [p1, q1] and [p2, q2] (the clamped closest-points test of
-// two segments, after Ericson, Real-Time Collision Detection, 5.1.9).
-float SqrDistanceSegmentSegment(const Vector3& p1, const Vector3& q1, const Vector3& p2, const Vector3& q2) {
-    const Vector3 d1 = q1 - p1;
-    const Vector3 d2 = q2 - p2;
-    const Vector3 r = p1 - p2;
-    const float a = d1.SqrMagnitude();
-    const float e = d2.SqrMagnitude();
-    const float f = Vector3::Dot(d2, r);
-    float s = 0.0f;
-    float t = 0.0f;
-    if (a <= kParallel && e <= kParallel) return r.SqrMagnitude();
-    if (a <= kParallel) {
-        t = Mathf::Clamp01(f / e);
-    } else {
-        const float c = Vector3::Dot(d1, r);
-        if (e <= kParallel) {
-            s = Mathf::Clamp01(-c / a);
-        } else {
-            const float b = Vector3::Dot(d1, d2);
-            const float denominator = a * e - b * b;
-            s = denominator > 0.0f ? Mathf::Clamp01((b * f - c * e) / denominator) : 0.0f;
-            t = (b * s + f) / e;
-            if (t < 0.0f) {
-                t = 0.0f;
-                s = Mathf::Clamp01(-c / a);
-            } else if (t > 1.0f) {
-                t = 1.0f;
-                s = Mathf::Clamp01((b - c) / a);
-            }
-        }
-    }
-    return ((p1 + d1 * s) - (p2 + d2 * t)).SqrMagnitude();
 }
 
 // Boxes are handled in their own frame: centred at the origin, axis-aligned, half extents e.
@@ -222,7 +191,15 @@ CollisionShape CollisionShape::Capsule(const Vector3& start, const Vector3& end,
     return shape;
 }
 
+CollisionShape CollisionShape::Convex(ConvexHull hull) {
+    CollisionShape shape;
+    shape._kind = Kind::Convex;
+    shape._hull = std::make_shared<const ConvexHull>(std::move(hull));
+    return shape;
+}
+
 Bounds CollisionShape::AxisAlignedBounds() const {
+    if (_kind == Kind::Convex) return _hull->AxisAlignedBounds();
     Bounds bounds;
     if (_kind == Kind::Box) {
         const Vector3 u0 = Abs(_rotation * Vector3::Right()) * _halfExtents.x;
@@ -238,6 +215,7 @@ Bounds CollisionShape::AxisAlignedBounds() const {
 }
 
 Vector3 CollisionShape::ClosestPoint(const Vector3& point) const {
+    if (_kind == Kind::Convex) return _hull->ClosestPoint(point);
     if (_kind == Kind::Box) {
         const Quaternion inverse = Quaternion::Inverse(_rotation);
         const Vector3 local = inverse * (point - _center);
@@ -254,6 +232,7 @@ Vector3 CollisionShape::ClosestPoint(const Vector3& point) const {
 
 bool CollisionShape::Raycast(const Ray& ray, float maxDistance, float& distance, Vector3& normal) const {
     if (maxDistance < 0.0f || ray.direction.SqrMagnitude() <= 0.0f) return false;
+    if (_kind == Kind::Convex) return _hull->Raycast(ray, maxDistance, distance, normal);
     if (_kind == Kind::Box) {
         const Quaternion inverse = Quaternion::Inverse(_rotation);
         const Vector3 origin = inverse * (ray.origin - _center);
@@ -304,6 +283,20 @@ bool CollisionShape::Raycast(const Ray& ray, float maxDistance, float& distance,
 }
 
 bool CollisionShape::Overlap(const CollisionShape& a, const CollisionShape& b) {
+    if (a._kind == Kind::Convex || b._kind == Kind::Convex) {
+        const CollisionShape& hull = a._kind == Kind::Convex ? a : b;
+        const CollisionShape& other = a._kind == Kind::Convex ? b : a;
+        switch (other._kind) {
+        case Kind::Convex:
+            return ConvexHull::Overlap(*hull._hull, *other._hull);
+        case Kind::Box:
+            return ConvexHull::Overlap(
+                *hull._hull, ConvexHull::FromBox(other._center, other._rotation, other._halfExtents));
+        case Kind::RoundedSegment:
+            return hull._hull->SqrDistanceToSegment(other._start, other._end) <=
+                   other._radius * other._radius;
+        }
+    }
     if (a._kind == Kind::Box && b._kind == Kind::Box)
         return BoxesOverlap(a._center, a._rotation, a._halfExtents, b._center, b._rotation, b._halfExtents);
     if (a._kind == Kind::Box || b._kind == Kind::Box) {

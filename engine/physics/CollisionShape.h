@@ -4,19 +4,23 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/ConvexHull.h"
+
+#include <memory>
 
 namespace engine {
 
 // A collider's volume in world space, for the overlap, distance and ray tests. Spheres and
 // capsules are both "rounded segments" (a sphere's segment has one point); boxes are oriented
-// boxes. The tests count touching volumes as overlapping.
+// boxes; convex meshes are convex hulls. The tests count touching volumes as overlapping.
 class CollisionShape {
 public:
-    enum class Kind { Box, RoundedSegment };
+    enum class Kind { Box, RoundedSegment, Convex };
 
     static CollisionShape Box(const Vector3& center, const Quaternion& rotation, const Vector3& halfExtents);
     static CollisionShape Sphere(const Vector3& center, float radius);
     static CollisionShape Capsule(const Vector3& start, const Vector3& end, float radius);
+    static CollisionShape Convex(ConvexHull hull);
 
     Kind GetKind() const { return _kind; }
 
@@ -43,6 +47,8 @@ private:
     Vector3 _start;
     Vector3 _end;
     float _radius = 0.0f;
+    // Convex: shared, so copies of the shape stay cheap.
+    std::shared_ptr<const ConvexHull> _hull;
 };
 
 } // namespace engine

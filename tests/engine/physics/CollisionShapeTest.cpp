@@ -1,5 +1,7 @@
 #include "engine/physics/CollisionShape.h"
 
+#include "engine/physics/ConvexHull.h"
+
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -8,6 +10,22 @@ namespace {
 
 CollisionShape UnitBox(const Vector3& center, const Quaternion& rotation = Quaternion::Identity()) {
     return CollisionShape::Box(center, rotation, Vector3(0.5f, 0.5f, 0.5f));
+}
+
+// The same unit box as a convex mesh: its eight corners and twelve triangles.
+CollisionShape UnitHull(const Vector3& center, const Quaternion& rotation = Quaternion::Identity()) {
+    return CollisionShape::Convex(ConvexHull::FromBox(center, rotation, Vector3(0.5f, 0.5f, 0.5f)));
+}
+
+// A pyramid with its square base (side 2) on y = 0 and its apex at (0, 2, 0); triangles are
+// listed with either winding.
+CollisionShape Pyramid(bool reversed = false) {
+    std::vector<Vector3> points = {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}, {0, 2, 0}};
+    std::vector<int> triangles = {0, 1, 2, 0, 2, 3, 0, 4, 1, 1, 4, 2, 2, 4, 3, 3, 4, 0};
+    if (reversed)
+        for (std::size_t i = 0; i < triangles.size(); i += 3)
+            std::swap(triangles[i], triangles[i + 1]);
+    return CollisionShape::Convex(ConvexHull(points, triangles));
 }
 
 void ExpectNear(const Vector3& actual, const Vector3& expected) {
@@ -80,6 +98,85 @@ TEST(CollisionShapeTest, OverlapCasesCountTouchingAsOverlap) {
     for (const Case& c : cases) {
         EXPECT_EQ(CollisionShape::Overlap(c.a, c.b), c.overlap) << c.name;
         EXPECT_EQ(CollisionShape::Overlap(c.b, c.a), c.overlap) << c.name << " (swapped)";
+    }
+}
+
+TEST(CollisionShapeTest, AConvexMeshOfABoxAnswersAsTheBoxDoes) {
+    struct Case {
+        const char* name;
+        CollisionShape other;
+        Vector3 hullCenter;
+        Quaternion hullRotation;
+    };
+    const Quaternion diamond = Quaternion::Euler(0, 0, 45);
+    const Quaternion ridge = Quaternion::Euler(45, 0, 0);
+    const Case cases[] = {
+        {"touching faces", UnitBox({1, 0, 0}), {0, 0, 0}, Quaternion::Identity()},
+        {"apart", UnitBox({1.01f, 0, 0}), {0, 0, 0}, Quaternion::Identity()},
+        {"turned box near a corner", UnitBox({1.0f, 1.0f, 0}, diamond), {0, 0, 0}, Quaternion::Identity()},
+        {"turned box over a corner", UnitBox({0.8f, 0.8f, 0}, diamond), {0, 0, 0}, Quaternion::Identity()},
+        {"ridges apart", UnitBox({0, 1.45f, 0}, diamond), {0, 0, 0}, ridge},
+        {"ridges crossing", UnitBox({0, 1.38f, 0}, diamond), {0, 0, 0}, ridge},
+        {"hull against hull apart", UnitHull({0, 1.45f, 0}, diamond), {0, 0, 0}, ridge},
+        {"sphere near a corner",
+         CollisionShape::Sphere({0.9f, 0.9f, 0}, 0.5f),
+         {0, 0, 0},
+         Quaternion::Identity()},
+        {"sphere on a face", CollisionShape::Sphere({0.9f, 0, 0}, 0.5f), {0, 0, 0}, Quaternion::Identity()},
+        {"sphere inside", CollisionShape::Sphere({0, 0, 0}, 0.1f), {0, 0, 0}, Quaternion::Identity()},
+        {"capsule through",
+         CollisionShape::Capsule({-3, 0, 0}, {3, 0, 0}, 0.01f),
+         {0, 0, 0},
+         Quaternion::Identity()},
+        {"capsule passing an edge",
+         CollisionShape::Capsule({-3, 0.7f, 0.7f}, {3, 0.7f, 0.7f}, 0.25f),
+         {0, 0, 0},
+         Quaternion::Identity()},
+        {"capsule grazing an edge",
+         CollisionShape::Capsule({-3, 0.7f, 0.7f}, {3, 0.7f, 0.7f}, 0.3f),
+         {0, 0, 0},
+         Quaternion::Identity()},
+    };
+    for (const Case& c : cases) {
+        const bool expected = CollisionShape::Overlap(UnitBox(c.hullCenter, c.hullRotation), c.other);
+        const CollisionShape hull = UnitHull(c.hullCenter, c.hullRotation);
+        EXPECT_EQ(CollisionShape::Overlap(hull, c.other), expected) << c.name;
+        EXPECT_EQ(CollisionShape::Overlap(c.other, hull), expected) << c.name << " (swapped)";
+    }
+
+    const CollisionShape hull = UnitHull({0, 0, 0}, diamond);
+    const CollisionShape box = UnitBox({0, 0, 0}, diamond);
+    for (const Vector3& p :
+         {Vector3(0.1f, 0.2f, 0), Vector3(3, 0, 0), Vector3(2, 2, 2), Vector3(0, -4, 0.3f)})
+        ExpectNear(hull.ClosestPoint(p), box.ClosestPoint(p));
+    ExpectNear(hull.AxisAlignedBounds().extents, box.AxisAlignedBounds().extents);
+    float hullDistance = 0, boxDistance = 0;
+    Vector3 hullNormal, boxNormal;
+    const Ray slanted(Vector3(-5, 0.3f, 0.2f), Vector3(1, 0.02f, 0));
+    ASSERT_TRUE(hull.Raycast(slanted, 100, hullDistance, hullNormal));
+    ASSERT_TRUE(box.Raycast(slanted, 100, boxDistance, boxNormal));
+    EXPECT_NEAR(hullDistance, boxDistance, 1e-4f);
+    ExpectNear(hullNormal, boxNormal);
+}
+
+TEST(CollisionShapeTest, ConvexMeshesIgnoreTheirWinding) {
+    for (bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "reversed winding" : "listed winding");
+        const CollisionShape pyramid = Pyramid(reversed);
+        ExpectNear(pyramid.ClosestPoint(Vector3(0, 0.5f, 0)), Vector3(0, 0.5f, 0));
+        ExpectNear(pyramid.ClosestPoint(Vector3(0, -3, 0)), Vector3(0, 0, 0));
+        ExpectNear(pyramid.ClosestPoint(Vector3(0, 5, 0)), Vector3(0, 2, 0)); // the apex
+        ExpectNear(pyramid.ClosestPoint(Vector3(3, 0, 3)), Vector3(1, 0, 1)); // a base corner
+        float distance = 0;
+        Vector3 normal;
+        ASSERT_TRUE(pyramid.Raycast(Ray({0, -5, 0}, Vector3::Up()), 100, distance, normal));
+        EXPECT_FLOAT_EQ(distance, 5.0f);
+        ExpectNear(normal, Vector3::Down());
+        EXPECT_FALSE(pyramid.Raycast(Ray({0, 0.5f, 0}, Vector3::Up()), 100, distance, normal))
+            << "from inside";
+        EXPECT_TRUE(CollisionShape::Overlap(pyramid, CollisionShape::Sphere({0, 1.9f, 0}, 0.05f)));
+        EXPECT_FALSE(CollisionShape::Overlap(pyramid, CollisionShape::Sphere({0.9f, 1.5f, 0}, 0.1f)))
+            << "beside a sloping face, inside the bounds";
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ITriggerHandler.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "support/EngineTest.h"
@@ -205,6 +206,30 @@ TEST_F(TriggerTest, NoFixedStepNoContacts) {
     Time::SetTimeScale(1);
     StepFixed();
     EXPECT_EQ(TakeCalls().size(), 2u);
+}
+
+TEST_F(TriggerTest, AMeshZoneTouchesWhatEntersItsConvexVolume) {
+    // A square pyramid (base side 2 on the object's y = 0, apex at y = 2), scaled twice by its object.
+    auto* mesh = Asset::Create<Mesh>("Pyramid");
+    const Vector3 points[] = {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}, {0, 2, 0}};
+    const int triangles[] = {0, 1, 2, 0, 2, 3, 0, 4, 1, 1, 4, 2, 2, 4, 3, 3, 4, 0};
+    mesh->SetVertices(points);
+    mesh->SetTriangles(triangles);
+    auto* zone = Static<MeshCollider>("Zone", {10, 0, 0}, true);
+    zone->transform()->SetLocalScale({2, 2, 2});
+    auto* ball = Body<SphereCollider>("Ball", {10, 3.5f, 0});
+    ball->SetRadius(0.1f);
+    StepFixed();
+    EXPECT_TRUE(TakeCalls().empty()) << "no mesh yet: a point at the object's position";
+
+    zone->SetSharedMesh(mesh);
+    StepFixed();
+    EXPECT_EQ(TakeCalls(), (Calls_{"Zone.Enter(Ball)", "Ball.Enter(Zone)"})) << "under the apex at y = 4";
+    ball->transform()->SetPosition({11.9f, 3.5f, 0});
+    StepFixed();
+    EXPECT_EQ(TakeCalls(), (Calls_{"Zone.Exit(Ball)", "Ball.Exit(Zone)"})) << "beside a sloping face";
+    EXPECT_EQ(zone->ClosestPoint({10, 1, 0}), Vector3(10, 1, 0));
+    EXPECT_EQ(zone->ClosestPoint({10, 9, 0}), Vector3(10, 4, 0));
 }
 
 } // namespace trigger_test
