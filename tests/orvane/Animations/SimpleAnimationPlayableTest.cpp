@@ -148,6 +148,20 @@ TEST_F(SimpleAnimationPlayableTest, AStatePlayingBackwardsEndsBelowZeroAndCounts
     EXPECT_FALSE(mixer->IsPlaying("Attack")) << "its time went below 0";
 }
 
+TEST_F(SimpleAnimationPlayableTest, AStateThatPlayedOnceRestsAtItsStartAndReplaysFromThere) {
+    mixer->AddClip(attack, "Attack");
+    mixer->Play("Attack");
+    Frames(22); // past its end at 1 s
+    ASSERT_FALSE(mixer->IsPlaying("Attack"));
+    Frames(30); // longer than the clip again
+    EXPECT_FLOAT_EQ(State("Attack")->time(), 0.f) << "its clip does not run on unseen";
+    mixer->Play("Attack");
+    Frames(19);
+    EXPECT_TRUE(mixer->IsPlaying("Attack")) << "it plays its whole length again";
+    Frames(3);
+    EXPECT_FALSE(mixer->IsPlaying("Attack"));
+}
+
 TEST_F(SimpleAnimationPlayableTest, FadesWithNoTimeLandAtOnceAndNeverGiveNaN) {
     mixer->AddClip(walk, "Walk");
     mixer->AddClip(idle, "Idle");
