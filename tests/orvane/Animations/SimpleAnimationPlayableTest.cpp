@@ -162,6 +162,28 @@ TEST_F(SimpleAnimationPlayableTest, AStateThatPlayedOnceRestsAtItsStartAndReplay
     EXPECT_FALSE(mixer->IsPlaying("Attack"));
 }
 
+TEST_F(SimpleAnimationPlayableTest, StoppedClipsCanBeLeftOutOfTheMixer) {
+    mixer->SetKeepStoppedPlayablesConnected(false);
+    mixer->AddClip(idle, "Idle");
+    mixer->AddClip(attack, "Attack");
+    const auto connected = [&](int input) { return node.GetInput(0).GetInput(input).IsValid(); };
+    EXPECT_FALSE(connected(0));
+    mixer->Play("Idle");
+    Frames(1);
+    EXPECT_TRUE(connected(0));
+    mixer->CrossFade("Attack", 0.1f);
+    Frames(3);
+    EXPECT_FALSE(connected(0)) << "faded out";
+    EXPECT_TRUE(connected(1));
+    Frames(20);
+    EXPECT_FALSE(mixer->IsPlaying("Attack"));
+    EXPECT_FALSE(connected(1)) << "played to its end";
+    mixer->Play("Attack");
+    Frames(1);
+    EXPECT_TRUE(connected(1));
+    EXPECT_EQ(CountLogs(LogType::Error), 0u);
+}
+
 TEST_F(SimpleAnimationPlayableTest, FadesWithNoTimeLandAtOnceAndNeverGiveNaN) {
     mixer->AddClip(walk, "Walk");
     mixer->AddClip(idle, "Idle");
