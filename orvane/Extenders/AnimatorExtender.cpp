@@ -35,8 +35,11 @@ void WarnAboutTimeScale(const engine::Animator* animator) {
             "waited time will be wrong");
 }
 
+// A state of speed 0 reports an infinite length: it never ends, so the wait has no end either
+// (-1), rather than faulting on a delay out of range.
 int LengthInMilliseconds(engine::Animator* animator, int layerIndex) {
     const float milliseconds = AnimatorExtender::GetNextStateLength(animator, layerIndex) * 1000.f;
+    if (!(milliseconds < 2147483648.f)) return -1;
     return engine::Mathf::RoundToInt(milliseconds);
 }
 

@@ -538,6 +538,9 @@ void SimpleAnimationPlayable::UpdateStates(float deltaTime) {
                                   (speed < 0.f && state->GetTime() < 0.f);
             if (finished) {
                 state->Stop();
+                // The dirty flags are cleared below, so no later pass would pause the clip: left
+                // playing, it runs on past its end and a replay would finish at once.
+                state->Pause();
                 if (!m_KeepStoppedPlayablesConnected) DisconnectInput(i);
             }
         }

@@ -148,6 +148,42 @@ TEST_F(SimpleAnimationPlayableTest, AStatePlayingBackwardsEndsBelowZeroAndCounts
     EXPECT_FALSE(mixer->IsPlaying("Attack")) << "its time went below 0";
 }
 
+TEST_F(SimpleAnimationPlayableTest, AStateThatPlayedOnceRestsAtItsStartAndReplaysFromThere) {
+    mixer->AddClip(attack, "Attack");
+    mixer->Play("Attack");
+    Frames(22); // past its end at 1 s
+    ASSERT_FALSE(mixer->IsPlaying("Attack"));
+    Frames(30); // longer than the clip again
+    EXPECT_FLOAT_EQ(State("Attack")->time(), 0.f) << "its clip does not run on unseen";
+    mixer->Play("Attack");
+    Frames(19);
+    EXPECT_TRUE(mixer->IsPlaying("Attack")) << "it plays its whole length again";
+    Frames(3);
+    EXPECT_FALSE(mixer->IsPlaying("Attack"));
+}
+
+TEST_F(SimpleAnimationPlayableTest, StoppedClipsCanBeLeftOutOfTheMixer) {
+    mixer->SetKeepStoppedPlayablesConnected(false);
+    mixer->AddClip(idle, "Idle");
+    mixer->AddClip(attack, "Attack");
+    const auto connected = [&](int input) { return node.GetInput(0).GetInput(input).IsValid(); };
+    EXPECT_FALSE(connected(0));
+    mixer->Play("Idle");
+    Frames(1);
+    EXPECT_TRUE(connected(0));
+    mixer->CrossFade("Attack", 0.1f);
+    Frames(3);
+    EXPECT_FALSE(connected(0)) << "faded out";
+    EXPECT_TRUE(connected(1));
+    Frames(20);
+    EXPECT_FALSE(mixer->IsPlaying("Attack"));
+    EXPECT_FALSE(connected(1)) << "played to its end";
+    mixer->Play("Attack");
+    Frames(1);
+    EXPECT_TRUE(connected(1));
+    EXPECT_EQ(CountLogs(LogType::Error), 0u);
+}
+
 TEST_F(SimpleAnimationPlayableTest, FadesWithNoTimeLandAtOnceAndNeverGiveNaN) {
     mixer->AddClip(walk, "Walk");
     mixer->AddClip(idle, "Idle");

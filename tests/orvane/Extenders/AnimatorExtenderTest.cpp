@@ -26,7 +26,8 @@ protected:
         controller->parameters() = {speed};
         AnimatorControllerLayer layer;
         layer.name = "Base";
-        layer.states = {State("Idle", 2.f), State("Swing", 0.5f)};
+        layer.states = {State("Idle", 2.f), State("Swing", 0.5f), State("Frozen", 1.f)};
+        layer.states.back().speed = 0.f;
         controller->layers() = {layer};
         animator = SceneObject::Create("Knight")->AddComponent<Animator>();
         animator->SetRuntimeAnimatorController(controller);
@@ -61,6 +62,18 @@ TEST_F(AnimatorExtenderTest, WaitsTwoFramesThenTheStateLengthInRealTime) {
     EXPECT_FALSE(wait.IsCompleted());
     Step(2, 0.05f);
     EXPECT_TRUE(wait.IsCompletedSuccessfully());
+}
+
+TEST_F(AnimatorExtenderTest, AStateThatNeverEndsIsWaitedForUntilCancelled) {
+    animator->Play("Frozen");
+    Step();
+    CancellationTokenSource source;
+    Task<void> wait = AnimatorExtender::WaitForStateEndAsync(animator, source.Token());
+    StepSeconds(5.f, 0.1f);
+    EXPECT_FALSE(wait.IsCompleted()) << "speed 0: an endless state, not an out-of-range delay";
+    source.Cancel();
+    Step();
+    EXPECT_TRUE(wait.IsCanceled());
 }
 
 TEST_F(AnimatorExtenderTest, TimeScaleWarningsAndCancellation) {
