@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderModule.h"
 #include "orvane/Camera/CameraDepth.h"
+#include "orvane/Camera/CameraFrustumCollider.h"
 #include "orvane/Camera/CameraPostProcess.h"
 #include "orvane/Camera/CameraReferenceAspectRatio.h"
 #include "support/EngineTest.h"
@@ -88,6 +89,51 @@ TEST_F(CameraComponentsTest, FlashbackFadesTheMaterialInAndOut) {
     StepSeconds(0.35f, 0.05f);
     EXPECT_FLOAT_EQ(material->GetFloat(CameraPostProcess::SepiaIntensity()), 0.f);
     EXPECT_FALSE(post->Enabled());
+}
+
+TEST_F(CameraComponentsTest, TheFrustumColliderHoldsWhatTheMainCameraSees) {
+    // The rig's camera looks along +z from (0, 0, -10) as far as z = 90; 60 degrees tall on a 9:16
+    // screen, so at z = 0 the view reaches 5.77 up and 3.25 sideways from the middle.
+    Screen::SetResolution(1080, 1920);
+    WriteContent("Scenes/Frustum.json", R"({"scene": {"objects": [
+        {"name": "Rig", "components": [{"type": "TargetCamera", "fields": {"_mainCamera": "#main"}}], "children": [
+            {"name": "Main", "id": "main", "transform": {"fields": {"localPosition": [0, 0, -10]}},
+             "components": [{"type": "Camera", "fields": {"fieldOfView": 60, "farClipPlane": 100}}]}]},
+        {"name": "View", "components": [{"type": "MeshCollider"}, {"type": "CameraFrustumCollider", "fields": {"_margin": 0.2}}]},
+        {"name": "Tight", "components": [{"type": "MeshCollider"}, {"type": "CameraFrustumCollider"}]}]}})");
+    UseOwnContent();
+    SceneManager::LoadScene("Frustum");
+    auto* tight = SceneObject::Find("Tight")->GetComponent<CameraFrustumCollider>();
+    auto* wide = SceneObject::Find("View")->GetComponent<CameraFrustumCollider>();
+    Step();
+    ASSERT_NE(tight->Collider(), nullptr);
+    EXPECT_TRUE(tight->Collider()->IsTrigger());
+    EXPECT_TRUE(tight->Collider()->Convex());
+    EXPECT_EQ(tight->Collider()->SharedMesh(), nullptr) << "built a frame after the start";
+    Step();
+    ASSERT_NE(tight->Collider()->SharedMesh(), nullptr);
+    EXPECT_EQ(tight->Collider()->SharedMesh()->Name(), "CameraFrustumMesh");
+
+    struct Case {
+        Vector3 point;
+        bool tight;
+        bool wide;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, true, true},      {{3.0f, 0, 0}, true, true},  {{3.5f, 0, 0}, false, true},
+        {{0, 5.5f, 0}, true, true},   {{0, 6.5f, 0}, false, true}, {{0, 0, -10.5f}, false, false},
+        {{0, 0, 85}, true, true},     {{0, 0, 95}, false, false},  {{-3.5f, 0, 0}, false, true},
+        {{4.5f, 0, 0}, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(tight->Contains(c.point), c.tight) << "tight " << testing::PrintToString(c.point);
+        EXPECT_EQ(wide->Contains(c.point), c.wide) << "with a margin " << testing::PrintToString(c.point);
+    }
+
+    Ref<Mesh> first = tight->Collider()->SharedMesh();
+    tight->RefreshMesh();
+    Step();
+    EXPECT_FALSE(first) << "a rebuilt volume lets go of the old mesh";
 }
 
 } // namespace camera_components_test
