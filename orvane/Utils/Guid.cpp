@@ -105,7 +105,7 @@ bool Guid::TryParse(std::string_view text, Guid& result) {
         const std::string_view inner = text.substr(1, text.size() - 2);
         if (inner.size() == 36)
             ok = ParseGrouped(inner, parsed);
-        else if (inner.size() == 32)
+        else if (inner.size() == 32 && text.front() == '{')
             ok = ParseDigits(inner, parsed);
         else if (text.front() == '{')
             ok = ParseConstants(text, parsed);

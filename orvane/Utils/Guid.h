@@ -17,7 +17,7 @@ struct Guid {
     bool IsEmpty() const;
 
     // Accepts 32 hexadecimal digits, plain or grouped 8-4-4-4-12 by hyphens, either of them in
-    // braces or parentheses, and the hexadecimal-constants form
+    // braces, the grouped form in parentheses, and the hexadecimal-constants form
     // "{0x00000000,0x0000,0x0000,{0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00}}" ("X"); digits in
     // either case; white space around the text (and inside the "X" form) is ignored.
     static bool TryParse(std::string_view text, Guid& result);

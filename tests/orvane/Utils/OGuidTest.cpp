@@ -58,7 +58,8 @@ TEST(GuidTest, AcceptsTheStandardTextForms) {
     }
     for (const char* text : {"", "   ", "not a guid", "0123abcd-4567-89ef-0123-456789abcde",
                              "0123abcd-4567-89ef-0123-456789abcdeg", "{0123abcd-4567-89ef-0123-456789abcdef)",
-                             "0123abcd-456789ef-0123-456789abcdef-", "{0x0123abcd,0x4567,0x89ef,{0x01}}",
+                             "(0123abcd456789ef0123456789abcdef)", "0123abcd-456789ef-0123-456789abcdef-",
+                             "{0x0123abcd,0x4567,0x89ef,{0x01}}",
                              "{0x123456789,0x4567,0x89ef,{0x01,0x23,0x45,0x67,0x89,0xab,0xcd,0xef}}"}) {
         Guid parsed = reference;
         EXPECT_FALSE(Guid::TryParse(text, parsed)) << text;
