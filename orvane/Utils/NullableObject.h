@@ -6,6 +6,8 @@
 
 #include <concepts>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace orvane {
 
@@ -33,10 +35,22 @@ public:
 
     operator const T&() const { return _value; }
 
-    // The label of the switch in an inspector: the class name as title words.
-    static std::string ToggleLabel() { return StringExtender::ToTitle(ShortTypeName<T>()); }
+    // The label of the switch in an inspector: the class name (of the pointee for a pointer or
+    // a handle) as title words.
+    static std::string ToggleLabel() { return StringExtender::ToTitle(ShortTypeName<Named>()); }
 
 private:
+    template <class U>
+    struct Pointee {
+        using type = U;
+    };
+    template <class U>
+    requires requires(const U& u) { u.operator->(); }
+    struct Pointee<U> {
+        using type = std::remove_pointer_t<decltype(std::declval<const U&>().operator->())>;
+    };
+    using Named = typename Pointee<std::remove_pointer_t<T>>::type;
+
     static bool IsNone(const T& value) {
         if constexpr (requires { value == nullptr; })
             return value == nullptr;

@@ -1,4 +1,5 @@
 #include "engine/core/Codec.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "orvane/Pooling/SimplePool.h"
 #include "orvane/Utils/NullableEngineObject.h"
@@ -126,6 +127,10 @@ TEST_F(NullableTest, NullableObjectKeepsItsSwitchApartFromItsValue) {
     info.SetHasValue(false);
     EXPECT_EQ(info.Value().count, 3) << "the switch off keeps the value";
     EXPECT_EQ(orvane::NullableObject<CustomCardDrawInfo>::ToggleLabel(), "Custom Card Draw Info");
+    EXPECT_EQ(orvane::NullableObject<CustomCardDrawInfo*>::ToggleLabel(), "Custom Card Draw Info");
+    EXPECT_EQ(orvane::NullableObject<std::shared_ptr<CustomCardDrawInfo>>::ToggleLabel(),
+              "Custom Card Draw Info");
+    EXPECT_EQ(orvane::NullableObject<engine::Ref<engine::SceneObject>>::ToggleLabel(), "Scene Object");
 
     engine::FromJson(engine::Json::parse(R"({"_hasValue": true, "_value": {"count": 7}})"), info);
     EXPECT_TRUE(info.HasValue());
