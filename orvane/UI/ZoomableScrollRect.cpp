@@ -75,14 +75,16 @@ void ZoomableScrollRect::OnDrag(engine::PointerEventData& eventData) {
 
 void ZoomableScrollRect::OnEndDrag(engine::PointerEventData& eventData) {
     auto it = std::find(_pointerIds.begin(), _pointerIds.end(), eventData.pointerId);
+    // A pointer whose drag began while the view was disabled is not one of the pinch's.
+    const bool known = it != _pointerIds.end();
     std::size_t index = std::size_t(it - _pointerIds.begin());
-    if (it != _pointerIds.end()) _pointerIds.erase(it);
+    if (known) _pointerIds.erase(it);
     _pointerPositions.erase(eventData.pointerId);
     std::size_t count = _pointerIds.size();
     if (count < 2) {
         _pinchStartDistance = -1.0f;
         _pinchStartZoom = -1.0f;
-    } else if (index + 1 >= count) {
+    } else if (known && index + 1 >= count) {
         const engine::Vector2* a = PositionOf(_pointerIds[count - 2]);
         const engine::Vector2* b = PositionOf(_pointerIds[count - 1]);
         if (a && b && Content()) {

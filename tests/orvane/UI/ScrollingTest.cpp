@@ -100,6 +100,21 @@ TEST_F(ScrollingTest, APinchIsClampedToTheZoomRange) {
     Input::TouchMove(1, {840, 960});
     Step(3);
     EXPECT_NEAR(content->LocalScale().x, 1.5f, 1e-4f);
+
+    // A finger whose drag began while the view was disabled ends: the pinch keeps its start, so
+    // pinching in from beyond the bound stays at the bound until the distance passes it.
+    Input::TouchDown(2, {540, 1300});
+    Step();
+    zoom->SetEnabled(false);
+    Input::TouchMove(2, {540, 1400});
+    Step();
+    zoom->SetEnabled(true);
+    Input::TouchUp(2);
+    Step();
+    Input::TouchMove(0, {290, 960});
+    Input::TouchMove(1, {790, 960});
+    Step(2);
+    EXPECT_NEAR(content->LocalScale().x, 1.5f, 1e-4f);
 }
 
 TEST_F(ScrollingTest, ClampScrollingPinsTheChosenEdgesOnly) {
