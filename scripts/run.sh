@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Builds the game (release, with the benchmarks) and runs the arena host on the bundled content.
 # Extra arguments go to `arena run`, e.g. scripts/run.sh --frames 600.
+# The build's messages go to standard error, so standard output holds only what the host prints.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DARENA_BUILD_TESTS=OFF
-cmake --build "$root/build/release"
+{
+    "$root/scripts/install-deps.sh"
+    cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DARENA_BUILD_TESTS=OFF
+    cmake --build "$root/build/release"
+} >&2
 exec "$root/build/release/app/arena/arena" run --content "$root/content" "$@"
