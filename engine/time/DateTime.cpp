@@ -1,12 +1,17 @@
 #include "engine/time/DateTime.h"
 
 #include "engine/globalization/Unicode.h"
+#include "engine/time/CustomFormat.h"
 #include "engine/time/WallClock.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
+
+using time_format::AppendLiteral;
+using time_format::BadFormat;
+using time_format::Padded;
 
 namespace {
 
@@ -44,16 +49,6 @@ Civil CivilFromDays(std::int64_t z) {
 
 Civil CivilOf(std::int64_t ticks) {
     return CivilFromDays(ticks / TimeSpan::TicksPerDay - kDaysTo1970);
-}
-
-std::string Padded(std::int64_t value, std::size_t digits) {
-    std::string text = std::to_string(value);
-    if (text.size() < digits) text.insert(0, digits - text.size(), '0');
-    return text;
-}
-
-[[noreturn]] void BadFormat() {
-    throw FormatException("Input string was not in a correct format.");
 }
 
 std::string Offset(TimeSpan offset, std::size_t width) {
@@ -275,17 +270,9 @@ std::string DateTime::ToString(std::string_view format, const CultureInfo& cultu
             run = 1;
             break;
         case '\'':
-        case '"': {
-            std::size_t end = format.find(c, i + 1);
-            if (end == std::string_view::npos) BadFormat();
-            out.append(format.substr(i + 1, end - i - 1));
-            run = end - i + 1;
-            break;
-        }
+        case '"':
         case '\\':
-            if (i + 1 >= format.size()) BadFormat();
-            out += format[i + 1];
-            run = 2;
+            run = AppendLiteral(format, i, out);
             break;
         case '%':
             run = 1;

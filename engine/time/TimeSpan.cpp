@@ -1,9 +1,15 @@
 #include "engine/time/TimeSpan.h"
 
+#include "engine/time/CustomFormat.h"
+
 #include <cmath>
 #include <limits>
 
 namespace engine {
+
+using time_format::AppendLiteral;
+using time_format::BadFormat;
+using time_format::Padded;
 
 namespace {
 
@@ -13,16 +19,6 @@ TimeSpan FromUnits(double value, std::int64_t ticksPerUnit) {
     if (std::isnan(ticks) || ticks >= 9223372036854775808.0 || ticks < -9223372036854775808.0)
         throw OverflowException("TimeSpan overflowed because the duration is too long.");
     return TimeSpan(std::int64_t(ticks));
-}
-
-std::string Padded(std::int64_t value, int digits) {
-    std::string text = std::to_string(value);
-    if (int(text.size()) < digits) text.insert(0, std::size_t(digits) - text.size(), '0');
-    return text;
-}
-
-[[noreturn]] void BadFormat() {
-    throw FormatException("Input string was not in a correct format.");
 }
 
 } // namespace
@@ -129,14 +125,14 @@ std::string TimeSpan::ToString(std::string_view format, const CultureInfo& cultu
         switch (c) {
         case 'd':
             if (run > 8) BadFormat();
-            out += Padded(days, int(run));
+            out += Padded(days, run);
             break;
         case 'h':
         case 'm':
         case 's': {
             if (run > 2) BadFormat();
             std::int64_t value = c == 'h' ? hours : c == 'm' ? minutes : seconds;
-            out += Padded(value, int(run));
+            out += Padded(value, run);
             break;
         }
         case 'f':
@@ -148,18 +144,10 @@ std::string TimeSpan::ToString(std::string_view format, const CultureInfo& cultu
             break;
         }
         case '\\':
-            if (i + 1 >= format.size()) BadFormat();
-            out += format[i + 1];
-            run = 2;
-            break;
         case '\'':
-        case '"': {
-            std::size_t end = format.find(c, i + 1);
-            if (end == std::string_view::npos) BadFormat();
-            out.append(format.substr(i + 1, end - i - 1));
-            run = end - i + 1;
+        case '"':
+            run = AppendLiteral(format, i, out);
             break;
-        }
         case '%':
             run = 1;
             break;

@@ -10,7 +10,6 @@
 
 namespace engine {
 
-
 // A signed duration in ticks of 100 nanoseconds.
 class TimeSpan {
 public:

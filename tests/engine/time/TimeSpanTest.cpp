@@ -43,6 +43,8 @@ TEST(TimeSpanTest, Formats) {
     EXPECT_EQ(span.ToString("ss\\.FF", invariant), "04.5");
     EXPECT_THROW(span.ToString("hh:mm", invariant), engine::FormatException);
     EXPECT_THROW(span.ToString("x", invariant), engine::FormatException);
+    EXPECT_THROW(span.ToString("hh'h", invariant), engine::FormatException) << "an unclosed quote";
+    EXPECT_THROW(span.ToString("hh\\", invariant), engine::FormatException) << "a trailing backslash";
 }
 
 } // namespace
