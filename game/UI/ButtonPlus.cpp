@@ -15,14 +15,6 @@ void ButtonPlus::DeclareFields(engine::FieldSet<ButtonPlus>& fields) {
         .Add("_variantOverrides", &ButtonPlus::_variantOverrides);
 }
 
-engine::Button* ButtonPlus::Button() {
-    if (!_button) {
-        _button = GetComponent<engine::Button>();
-        if (!_button) _button = sceneObject()->AddComponent<engine::Button>();
-    }
-    return _button.Get();
-}
-
 bool ButtonPlus::interactable() {
     return Button()->Interactable();
 }

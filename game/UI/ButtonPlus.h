@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/UI/UIOverrides.h"
+#include "orvane/Utils/CachedComponent.h"
 
 #include <vector>
 
@@ -20,7 +20,7 @@ public:
     static void DeclareFields(engine::FieldSet<ButtonPlus>& fields);
 
     // The button on the same object, added when missing.
-    engine::Button* Button();
+    engine::Button* Button() { return _button.GetOrAdd(sceneObject()); }
 
     bool interactable();
     void SetInteractable(bool value);
@@ -46,7 +46,7 @@ private:
 
     UIOverrides _defaultOverrides;
     bool _isInitialized = false;
-    engine::Ref<engine::Button> _button;
+    orvane::CachedComponent<engine::Button> _button;
     int _variantIndex = -1;
 };
 

@@ -12,14 +12,6 @@ void TogglePlus::DeclareFields(engine::FieldSet<TogglePlus>& fields) {
         .Add("_disabledOverrides", &TogglePlus::_disabledOverrides);
 }
 
-engine::Toggle* TogglePlus::Toggle() {
-    if (!_toggle) {
-        _toggle = GetComponent<engine::Toggle>();
-        if (!_toggle) _toggle = sceneObject()->AddComponent<engine::Toggle>();
-    }
-    return _toggle.Get();
-}
-
 bool TogglePlus::interactable() {
     return Toggle()->Interactable();
 }
@@ -67,7 +59,8 @@ void TogglePlus::OnEnable() {
 }
 
 void TogglePlus::OnDestroy() {
-    if (engine::Toggle* toggle = _toggle.Get())
+    if (!_toggle.HasValue()) return;
+    if (engine::Toggle* toggle = _toggle.Get(sceneObject()))
         toggle->OnValueChanged().RemoveListener(this, &TogglePlus::OnToggleChanged);
 }
 

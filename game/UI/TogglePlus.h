@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
 #include "engine/ui/Toggle.h"
 #include "game/UI/UIOverrides.h"
+#include "orvane/Utils/CachedComponent.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ public:
     static void DeclareFields(engine::FieldSet<TogglePlus>& fields);
 
     // The toggle on the same object, added when missing.
-    engine::Toggle* Toggle();
+    engine::Toggle* Toggle() { return _toggle.GetOrAdd(sceneObject()); }
 
     bool interactable();
     void SetInteractable(bool value);
@@ -42,7 +42,7 @@ private:
 
     UIOverrides _defaultOverrides;
     bool _isInitialized = false;
-    engine::Ref<engine::Toggle> _toggle;
+    orvane::CachedComponent<engine::Toggle> _toggle;
 };
 
 } // namespace game

@@ -43,70 +43,99 @@ public:
         IUIOverride& operator=(const IUIOverride&) = default;
     };
 
-    struct GraphicColorOverride final : IUIOverride<GraphicColorOverride> {
-        engine::Ref<engine::Graphic> Graphic;
-        engine::Color Color = engine::Color::White();
-        static void DeclareFields(engine::FieldSet<GraphicColorOverride>& fields);
-        GraphicColorOverride CreateDefault() const override;
-        IdTuple GetIdTuple() const override;
-        void Apply() const override;
+    // A record that sets one property of one element. `Self` reads and writes the property with
+    // static Get(const T&) and Set(T&, const V&), and names its two fields for content.
+    template <class Self, class T, class V>
+    struct PropertyOverride : IUIOverride<Self> {
+        engine::Ref<T> Target;
+        V Value{};
+
+        Self CreateDefault() const override {
+            Self record;
+            record.Target = Target;
+            record.Value = Self::Get(*Target);
+            return record;
+        }
+        // Instance ids start at 1: 0 stands for an element that is gone.
+        IdTuple GetIdTuple() const override { return {Target ? Target->GetInstanceID() : 0, typeid(Self)}; }
+        void Apply() const override { Self::Set(*Target, Value); }
+
+    protected:
+        static void Declare(engine::FieldSet<Self>& fields, const char* target, const char* value) {
+            fields.Add(target, &Self::Target).Add(value, &Self::Value);
+        }
     };
 
-    struct GraphicMaterialOverride final : IUIOverride<GraphicMaterialOverride> {
-        engine::Ref<engine::Graphic> Graphic;
-        engine::Ref<engine::Material> Material;
-        static void DeclareFields(engine::FieldSet<GraphicMaterialOverride>& fields);
-        GraphicMaterialOverride CreateDefault() const override;
-        IdTuple GetIdTuple() const override;
-        void Apply() const override;
+    struct GraphicColorOverride final
+        : PropertyOverride<GraphicColorOverride, engine::Graphic, engine::Color> {
+        static void DeclareFields(engine::FieldSet<GraphicColorOverride>& fields) {
+            Declare(fields, "Graphic", "Color");
+        }
+        static engine::Color Get(const engine::Graphic& graphic) { return graphic.color(); }
+        static void Set(engine::Graphic& graphic, const engine::Color& color) { graphic.SetColor(color); }
     };
 
-    struct ShadowColorOverride final : IUIOverride<ShadowColorOverride> {
-        engine::Ref<engine::Shadow> Shadow;
-        engine::Color Color = engine::Color::White();
-        static void DeclareFields(engine::FieldSet<ShadowColorOverride>& fields);
-        ShadowColorOverride CreateDefault() const override;
-        IdTuple GetIdTuple() const override;
-        void Apply() const override;
+    struct GraphicMaterialOverride final
+        : PropertyOverride<GraphicMaterialOverride, engine::Graphic, engine::Ref<engine::Material>> {
+        static void DeclareFields(engine::FieldSet<GraphicMaterialOverride>& fields) {
+            Declare(fields, "Graphic", "Material");
+        }
+        static engine::Ref<engine::Material> Get(const engine::Graphic& graphic) {
+            return graphic.material();
+        }
+        static void Set(engine::Graphic& graphic, const engine::Ref<engine::Material>& material) {
+            graphic.SetMaterial(material.Get());
+        }
     };
 
-    struct ImageSpriteOverride final : IUIOverride<ImageSpriteOverride> {
-        engine::Ref<engine::Image> Image;
-        engine::Ref<engine::Sprite> Sprite;
-        static void DeclareFields(engine::FieldSet<ImageSpriteOverride>& fields);
-        ImageSpriteOverride CreateDefault() const override;
-        IdTuple GetIdTuple() const override;
-        void Apply() const override;
+    struct ShadowColorOverride final : PropertyOverride<ShadowColorOverride, engine::Shadow, engine::Color> {
+        static void DeclareFields(engine::FieldSet<ShadowColorOverride>& fields) {
+            Declare(fields, "Shadow", "Color");
+        }
+        static engine::Color Get(const engine::Shadow& shadow) { return shadow.EffectColor(); }
+        static void Set(engine::Shadow& shadow, const engine::Color& color) { shadow.SetEffectColor(color); }
     };
 
-    struct TextColorOverride final : IUIOverride<TextColorOverride> {
-        engine::Ref<engine::Label> Label;
-        engine::Color Color = engine::Color::White();
-        static void DeclareFields(engine::FieldSet<TextColorOverride>& fields);
-        TextColorOverride CreateDefault() const override;
-        IdTuple GetIdTuple() const override;
-        void Apply() const override;
+    struct ImageSpriteOverride final
+        : PropertyOverride<ImageSpriteOverride, engine::Image, engine::Ref<engine::Sprite>> {
+        static void DeclareFields(engine::FieldSet<ImageSpriteOverride>& fields) {
+            Declare(fields, "Image", "Sprite");
+        }
+        static engine::Ref<engine::Sprite> Get(const engine::Image& image) { return image.sprite(); }
+        static void Set(engine::Image& image, const engine::Ref<engine::Sprite>& sprite) {
+            image.SetSprite(sprite.Get());
+        }
     };
 
-    // Applies the localised counterpart of its material: the material at the resource path that
+    struct TextColorOverride final : PropertyOverride<TextColorOverride, engine::Label, engine::Color> {
+        static void DeclareFields(engine::FieldSet<TextColorOverride>& fields) {
+            Declare(fields, "Label", "Color");
+        }
+        static engine::Color Get(const engine::Label& label) { return label.color(); }
+        static void Set(engine::Label& label, const engine::Color& color) { label.SetColor(color); }
+    };
+
+    // Sets the localised counterpart of its material: the material at the resource path that
     // the term named like the material translates to, else the material itself.
-    struct TextMaterialOverride final : IUIOverride<TextMaterialOverride> {
-        engine::Ref<engine::Label> Label;
-        engine::Ref<engine::Material> Material;
-        static void DeclareFields(engine::FieldSet<TextMaterialOverride>& fields);
-        TextMaterialOverride CreateDefault() const override;
-        IdTuple GetIdTuple() const override;
-        void Apply() const override;
+    struct TextMaterialOverride final
+        : PropertyOverride<TextMaterialOverride, engine::Label, engine::Ref<engine::Material>> {
+        static void DeclareFields(engine::FieldSet<TextMaterialOverride>& fields) {
+            Declare(fields, "Label", "Material");
+        }
+        static engine::Ref<engine::Material> Get(const engine::Label& label) {
+            return label.FontSharedMaterial();
+        }
+        static void Set(engine::Label& label, const engine::Ref<engine::Material>& material);
     };
 
     // The object's own active flag.
-    struct SceneObjectActiveOverride final : IUIOverride<SceneObjectActiveOverride> {
-        engine::Ref<engine::SceneObject> SceneObject;
-        bool Active = true;
-        static void DeclareFields(engine::FieldSet<SceneObjectActiveOverride>& fields);
-        SceneObjectActiveOverride CreateDefault() const override;
-        IdTuple GetIdTuple() const override;
-        void Apply() const override;
+    struct SceneObjectActiveOverride final
+        : PropertyOverride<SceneObjectActiveOverride, engine::SceneObject, bool> {
+        static void DeclareFields(engine::FieldSet<SceneObjectActiveOverride>& fields) {
+            Declare(fields, "SceneObject", "Active");
+        }
+        static bool Get(const engine::SceneObject& object) { return object.ActiveSelf(); }
+        static void Set(engine::SceneObject& object, const bool& active) { object.SetActive(active); }
     };
 
     UIOverrides() = default;
