@@ -24,10 +24,15 @@ void Typewriter::SetUseTypewriter(bool value) {
 }
 
 void Typewriter::ShowText(std::string text) {
+    SetText(std::move(text));
+    _elapsed = 0;
+    if (_useTypewriter) Reveal(0);
+}
+
+void Typewriter::SetText(std::string text) {
     _text = std::move(text);
     Split();
-    _elapsed = 0;
-    Reveal(_useTypewriter ? 0 : _characters);
+    Reveal(_characters);
 }
 
 void Typewriter::SkipTypewriter() {

@@ -29,6 +29,8 @@ public:
 
     // With the typewriter off the label shows the whole text at once; with it on, from nothing.
     void ShowText(std::string text);
+    // The whole text at once, whether the typewriter is on or not.
+    void SetText(std::string text);
     // Shows the rest of the text being typed at once.
     void SkipTypewriter();
 

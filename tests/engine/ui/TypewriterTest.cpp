@@ -73,6 +73,13 @@ TEST_F(TypewriterTest, OffItShowsAtOnceAndTurningItOffFinishesTheTyping) {
     typewriter->SetUseTypewriter(false);
     EXPECT_EQ(label->Text(), "Hello");
     EXPECT_EQ(typewriter->VisibleCharacters(), 5);
+
+    typewriter->SetUseTypewriter(true);
+    typewriter->ShowText("Typing");
+    typewriter->SetText("NEW");
+    EXPECT_EQ(label->Text(), "NEW") << "setting the text shows it whole, the typewriter on or not";
+    Step(3, 0.03f);
+    EXPECT_EQ(label->Text(), "NEW");
 }
 
 } // namespace
