@@ -76,6 +76,7 @@ struct ScreenState {
     int height = 1920;
     float dpi = 440;
     int refreshRate = 60;
+    bool fullScreen = true;
     Rect safeArea;
     bool safeAreaSet = false;
 };

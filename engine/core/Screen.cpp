@@ -25,10 +25,21 @@ Rect Screen::SafeArea() {
 int Screen::RefreshRate() {
     return S().refreshRate;
 }
+bool Screen::FullScreen() {
+    return S().fullScreen;
+}
+Resolution Screen::CurrentResolution() {
+    return {S().width, S().height, S().refreshRate};
+}
 void Screen::SetResolution(int width, int height) {
     S().width = width;
     S().height = height;
     S().safeAreaSet = false;
+}
+void Screen::SetResolution(int width, int height, bool fullScreen, int refreshRate) {
+    SetResolution(width, height);
+    S().fullScreen = fullScreen;
+    if (refreshRate > 0) S().refreshRate = refreshRate;
 }
 void Screen::SetSafeArea(const Rect& area) {
     S().safeArea = area;

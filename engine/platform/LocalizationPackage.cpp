@@ -70,4 +70,24 @@ void LocalizationPackage::SetCurrentLanguage(std::string language) {
     _currentLanguage = std::move(language);
 }
 
+std::string LocalizationPackage::CurrentLanguageCode() const {
+    const std::string& current = CurrentLanguage();
+    for (const auto& source : _sources)
+        for (const auto& language : source->Languages())
+            if (language.name == current) return language.code;
+    return {};
+}
+
+bool LocalizationPackage::SetCurrentLanguageCode(std::string_view code) {
+    if (!code.empty())
+        for (const auto& source : _sources)
+            for (const auto& language : source->Languages())
+                if (language.code == code) {
+                    _currentLanguage = language.name;
+                    return true;
+                }
+    Debug::LogWarning("No language has the code \"" + std::string(code) + "\"; the current language stays.");
+    return false;
+}
+
 } // namespace engine

@@ -34,6 +34,12 @@ public:
     // The language set last, else the first language of the first source (empty without one).
     const std::string& CurrentLanguage() const;
     void SetCurrentLanguage(std::string language);
+    // The code of the current language ("en"), from the first source that has it; empty when no
+    // source has it.
+    std::string CurrentLanguageCode() const;
+    // Makes current the first language of the sources with this code. False, logged, and the
+    // language kept, when no source has the code.
+    bool SetCurrentLanguageCode(std::string_view code);
 
     // "UpdateSources()", "GetTranslation(term)", "GetTermData(term)".
     const std::vector<std::string>& Calls() const { return _calls; }

@@ -24,7 +24,8 @@ public:
 
     // Taps the centre of the object at `path`; returns the screen point. Raises
     // KeyNotFoundException when no active object has that path, ArgumentException when it has no
-    // rectangle.
+    // rectangle. When the press lands, the log tells what it landed on ("Tap Hud/Stop landed on
+    // Hud/Stop/Text"), as a warning when that is neither the object nor below it.
     static Vector2 Tap(std::string_view path, int fingerId = 0);
     static void TapAt(const Vector2& screenPoint, int fingerId = 0);
     // Presses the centre of the object at `path`, moves by `delta` in `steps` equal moves (one a

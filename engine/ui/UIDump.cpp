@@ -94,13 +94,16 @@ void DumpObject(const SceneObject* object, int depth, std::string& out) {
     if (!object->ActiveInHierarchy()) return;
     out.append(std::size_t(depth) * 2, ' ');
     out += object->Name();
+    bool drawsNothing = false;
     for (std::size_t i = 1; i < object->ComponentCount(); ++i) {
         const Component* c = object->GetComponentAt(i);
         if (c->IsDestroyed()) continue;
         std::string token = Token(c);
         if (!token.empty()) out += " " + token;
+        if (auto* canvas = dynamic_cast<const Canvas*>(c); canvas && !canvas->Enabled()) drawsNothing = true;
     }
     out += '\n';
+    if (drawsNothing) return;
     Transform* t = object->transform();
     for (std::size_t i = 0; i < t->ChildCount(); ++i)
         DumpObject(t->GetChild(i)->sceneObject(), depth + 1, out);

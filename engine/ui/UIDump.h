@@ -9,11 +9,11 @@ class SceneObject;
 // The screenshot of a headless game: an indented text of the active objects of an interface with
 // the state of their widgets.
 //
-// One line per active object (inactive ones are left out with everything below them), indented
-// two spaces per level below the dumped object: its name, then one bracketed token per widget
-// component, in component order. A token starts with the component's type name (a derived widget
-// shows its own name with its base widget's state) and adds, in this order, only what differs
-// from the plain state:
+// One line per active object (inactive ones are left out with everything below them; a disabled
+// canvas, which draws nothing, shows its own line only), indented two spaces per level below the
+// dumped object: its name, then one bracketed token per widget component, in component order. A
+// token starts with the component's type name (a derived widget shows its own name with its base
+// widget's state) and adds, in this order, only what differs from the plain state:
 //   Canvas        camera | world (render mode), order=N (sorting order, when not 0), override
 //   CanvasGroup   alpha=A, noninteractable, noblock
 //   Image         sprite=NAME, fill=F (filled images), alpha=A (drawn alpha: colour × tint × groups),

@@ -68,4 +68,21 @@ TEST_F(LocalizationPackageTest, LooksUpTermsByLanguageAndCategory) {
                   "GetTranslation(Play)", "GetTermData(Menus/Title)", "GetTermData(Title)"}));
 }
 
+TEST_F(LocalizationPackageTest, TheCurrentLanguageReadsAndChangesByItsCode) {
+    auto& package = LocalizationPackage::Current();
+    EXPECT_EQ(package.CurrentLanguageCode(), "") << "no source, no language";
+    package.UpdateSources();
+    EXPECT_EQ(package.CurrentLanguage(), "French");
+    EXPECT_EQ(package.CurrentLanguageCode(), "") << "French has no code in its table";
+
+    EXPECT_TRUE(package.SetCurrentLanguageCode("es"));
+    EXPECT_EQ(package.CurrentLanguage(), "Spanish");
+    EXPECT_EQ(package.CurrentLanguageCode(), "es");
+
+    EXPECT_FALSE(package.SetCurrentLanguageCode("de"));
+    EXPECT_FALSE(package.SetCurrentLanguageCode(""));
+    EXPECT_EQ(package.CurrentLanguage(), "Spanish");
+    EXPECT_TRUE(Logged(engine::LogType::Warning, "No language has the code \"de\""));
+}
+
 } // namespace localization_package_test

@@ -55,6 +55,28 @@ TEST_F(UIDumpTest, TheDumpShowsActiveObjectsWithTheirWidgetStates) {
     EXPECT_EQ(DumpUI(), DumpUI(hud->sceneObject()) + "Popup [Canvas off]\n");
 }
 
+TEST_F(UIDumpTest, ADisabledCanvasShowsItsOwnLineOnly) {
+    Canvas* root = MakeCanvas("Root");
+    MakeRect("Title", root->transform())->sceneObject()->AddComponent<Label>()->SetText("Arena");
+    Canvas* menu = MakeCanvas("Menu", 0, root->transform());
+    MakeRect("Play", menu->transform())->sceneObject()->AddComponent<Label>()->SetText("Play");
+    Canvas* inner = MakeCanvas("Inner", 0, menu->transform());
+    MakeRect("Deep", inner->transform());
+
+    menu->SetEnabled(false);
+    EXPECT_EQ(DumpUI(root->sceneObject()), "Root [Canvas]\n"
+                                           "  Title [Label \"Arena\"]\n"
+                                           "  Menu [Canvas off]\n");
+    root->SetEnabled(false);
+    EXPECT_EQ(DumpUI(), "Root [Canvas off]\n");
+    menu->SetEnabled(true);
+    root->SetEnabled(true);
+    EXPECT_EQ(DumpUI(menu->sceneObject()), "Menu [Canvas]\n"
+                                           "  Play [Label \"Play\"]\n"
+                                           "  Inner [Canvas]\n"
+                                           "    Deep\n");
+}
+
 TEST_F(UIDumpTest, TapByPathNeedsAnActiveObjectWithARectangle) {
     Canvas* canvas = MakeCanvas("Canvas");
     int clicks = 0;
