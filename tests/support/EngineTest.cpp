@@ -1,6 +1,8 @@
 #include "support/EngineTest.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Exceptions.h"
+#include "engine/core/Object.h"
 #include "engine/core/Reflection.h"
 
 #include <atomic>
@@ -18,6 +20,13 @@ std::filesystem::path UniqueTempPath(const char* prefix) {
     return std::filesystem::temp_directory_path() / name;
 }
 } // namespace
+
+void SetField(engine::Object* object, std::string_view name, const engine::Json& value) {
+    const engine::FieldInfo* field = object->GetTypeInfo().FindField(name);
+    if (!field) throw engine::ArgumentException("No field " + std::string(name));
+    engine::ReadContext context;
+    field->Read(engine::FieldOwner(object), value, context);
+}
 
 TempDir::TempDir() : _path(UniqueTempPath("arena-test")) {
     std::filesystem::create_directories(_path);
@@ -96,6 +105,14 @@ std::string EngineTest::AllLogs() const {
     return all;
 }
 
+std::vector<std::string> EngineTest::TaggedLines(std::string_view tag) const {
+    const std::string prefix = std::string(tag) + " \u25BA ";
+    std::vector<std::string> lines;
+    for (const auto& entry : logs)
+        if (entry.text.rfind(prefix, 0) == 0) lines.push_back(entry.text.substr(prefix.size()));
+    return lines;
+}
+
 namespace {
 
 // Two object types of one name make content that names it ambiguous: refuse to run at all.
@@ -104,7 +121,8 @@ public:
     void SetUp() override {
         auto duplicates = engine::TypeInfo::DuplicateNames();
         std::string names;
-        for (const auto& name : duplicates) names += " " + name;
+        for (const auto& name : duplicates)
+            names += " " + name;
         ASSERT_TRUE(duplicates.empty()) << "object types registered twice:" << names;
     }
 };
