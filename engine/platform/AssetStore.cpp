@@ -112,8 +112,13 @@ bool AssetStore::ReleaseInstance(SceneObject* instance) {
     if (!instance) return false;
     auto it = std::find_if(store._instances.begin(), store._instances.end(),
                            [&](const auto& ref) { return ref.Get() == instance; });
-    if (it == store._instances.end()) return false;
-    store._instances.erase(it);
+    if (it != store._instances.end()) {
+        store._instances.erase(it);
+    } else if (store._instantiating && !instance->IsTemplate() && IsAlive(instance)) {
+        store._releasedWhileCreated.emplace_back(instance);
+    } else {
+        return false;
+    }
     store._calls.push_back("ReleaseInstance(" + instance->Name() + ")");
     Object::Destroy(instance);
     return true;
@@ -141,8 +146,20 @@ void AssetStore::Run(AssetStoreRequest& request) {
             break;
         case AssetStoreRequest::Kind::Instantiate: {
             Object* original = Resources::LoadOrThrow(request._path, IsSceneObject);
-            auto* instance = dynamic_cast<SceneObject*>(Object::InstantiateObject(original, request._params));
-            _instances.emplace_back(instance);
+            _instantiating = true;
+            _releasedWhileCreated.clear();
+            SceneObject* instance = nullptr;
+            try {
+                instance = dynamic_cast<SceneObject*>(Object::InstantiateObject(original, request._params));
+            } catch (...) {
+                _instantiating = false;
+                throw;
+            }
+            _instantiating = false;
+            const bool released = std::any_of(_releasedWhileCreated.begin(), _releasedWhileCreated.end(),
+                                              [&](const auto& ref) { return ref.Get() == instance; });
+            _releasedWhileCreated.clear();
+            if (!released) _instances.emplace_back(instance);
             request._result = instance;
             break;
         }

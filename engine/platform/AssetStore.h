@@ -76,9 +76,8 @@ public:
                                                              LoadSceneMode mode = LoadSceneMode::Single,
                                                              bool activateOnLoad = true, int priority = 100);
 
-    // Destroys an instance the store made and forgets it; false (and nothing done) for any other
-    // object, and for one already released. An instance already being destroyed is only
-    // forgotten, so nothing is destroyed twice.
+    // Destroys an instance the store made (or is making: its creation hooks may release it) and
+    // forgets it; false (and nothing done) for any other object, and for one already released.
     static bool ReleaseInstance(SceneObject* instance);
     static bool IsInstance(const SceneObject* instance);
 
@@ -102,6 +101,9 @@ private:
     Engine::SystemId _system = 0;
     std::vector<std::shared_ptr<AssetStoreRequest>> _pending;
     std::vector<Ref<SceneObject>> _instances;
+    // An instance's own creation hooks may release it before the instantiation returns.
+    bool _instantiating = false;
+    std::vector<Ref<SceneObject>> _releasedWhileCreated;
     std::optional<std::string> _sceneContentError;
     std::vector<std::string> _calls;
 };

@@ -1,5 +1,6 @@
 #include "engine/platform/AssetStore.h"
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -8,6 +9,17 @@
 #include <gtest/gtest.h>
 
 namespace asset_store_test {
+
+// Releases its own instance as it is created, as a duplicate of a single object does.
+class SelfReleasing : public engine::Behaviour {
+    ENGINE_OBJECT(SelfReleasing, engine::Behaviour)
+protected:
+    void Awake() override { released = engine::AssetStore::ReleaseInstance(sceneObject()); }
+
+public:
+    bool released = false;
+};
+ENGINE_REGISTER_TYPE(SelfReleasing)
 
 using engine::AssetReference;
 using engine::AssetStore;
@@ -21,6 +33,8 @@ protected:
                      R"({"template": {"name": "Crate", "children": [{"name": "Lid"}]}})");
         WriteContent("Prefabs/Broken.json",
                      R"({"template": {"name": "Broken", "components": [{"type": "Nope"}]}})");
+        WriteContent("Prefabs/Single.json",
+                     R"({"template": {"name": "Single", "components": [{"type": "SelfReleasing"}]}})");
         WriteContent("Scenes/Next.json", R"({"scene": {"objects": [{"name": "Ground"}]}})");
         WriteContent("Scenes/Bad.json", R"({"scene": {"objects": [{"components": [{"type": "Nope"}]}]}})");
         UseOwnContent();
@@ -57,6 +71,18 @@ TEST_F(AssetStoreTest, ReleasesOnlyItsOwnInstancesAndNeverTwice) {
     engine->CollectDestroyed();
     EXPECT_FALSE(released);
     EXPECT_TRUE(stranger);
+}
+
+TEST_F(AssetStoreTest, AnInstanceCanReleaseItselfAsItIsCreated) {
+    auto* single = dynamic_cast<engine::SceneObject*>(
+        AssetStore::InstantiateAsync(AssetReference{"Prefabs/Single"})->WaitForCompletion());
+    ASSERT_NE(single, nullptr);
+    EXPECT_TRUE(single->GetComponent<SelfReleasing>()->released);
+    EXPECT_FALSE(AssetStore::IsInstance(single));
+    engine::Ref<engine::SceneObject> ref(single);
+    Step();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(AssetStore::ReleaseInstance(engine::SceneObject::Create("Other")));
 }
 
 TEST_F(AssetStoreTest, AnUnknownPathIsAnInvalidRequestWithAnErrorNamingIt) {
