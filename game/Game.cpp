@@ -179,45 +179,46 @@ engine::Routine Game::CompletionRoutine() {
     co_return;
 }
 
+void Game::ShowStartupMessage(const std::string& text, const std::string& button,
+                              std::function<void()> onHidden) {
+    UIMessagePopup* popup = UI()->MessagePopup();
+    if (!popup) throw engine::NullReferenceException("The interface has no message popup.");
+    auto token = std::make_shared<engine::EventToken>();
+    *token = popup->Hidden().Subscribe([token, popup = engine::Ref<UIMessagePopup>(popup),
+                                        onHidden = std::move(onHidden)](orvane::ICanvas*) {
+        if (popup) popup->Hidden().Unsubscribe(*token);
+        onHidden();
+    });
+    popup->Show(text, button);
+}
+
 void Game::TooOldOutcome() {
     _dontSave = true;
     sceneObject()->SetActive(false);
-    UIMessagePopup* popup = UI()->MessagePopup();
-    if (!popup) throw engine::NullReferenceException("The interface has no message popup.");
     engine::Ref<Game> self(this);
-    auto token = std::make_shared<engine::EventToken>();
-    *token = popup->Hidden().Subscribe(
-        [self, token, popup = engine::Ref<UIMessagePopup>(popup)](orvane::ICanvas*) {
-            if (popup) popup->Hidden().Unsubscribe(*token);
-            if (!self) return;
+    ShowStartupMessage(
+        engine::Format(engine::CultureInfo::CurrentCulture(),
+                       services::LocalizationUtils::GetTranslation("UIMessagePopup.Text.SaveTooOld"),
+                       _supportEmail),
+        services::LocalizationUtils::GetTranslation("UIMessagePopup.Button.Continue"), [self] {
             GameProfile* profile = GameProfile::DefaultPlayerStart();
-            if (!profile) return;
+            if (!self || !profile) return;
             self->_profile = profile;
             profile->Version = engine::Application::Version();
             GameProfile::SaveFile(*profile);
             engine::Routines::Run(QuitAfter(1.f));
         });
-    const std::string text = engine::Format(
-        engine::CultureInfo::CurrentCulture(),
-        services::LocalizationUtils::GetTranslation("UIMessagePopup.Text.SaveTooOld"), _supportEmail);
-    popup->Show(text, services::LocalizationUtils::GetTranslation("UIMessagePopup.Button.Continue"));
 }
 
 void Game::NewerOutcome() {
     Log("Profile version '" + _profile->Version.value_or("") + "' is higher than application version '" +
         engine::Application::Version() + "'");
     sceneObject()->SetActive(false);
-    UIMessagePopup* popup = UI()->MessagePopup();
-    if (!popup) throw engine::NullReferenceException("The interface has no message popup.");
     engine::Ref<Game> self(this);
-    auto token = std::make_shared<engine::EventToken>();
-    *token = popup->Hidden().Subscribe(
-        [self, token, popup = engine::Ref<UIMessagePopup>(popup)](orvane::ICanvas*) {
-            if (popup) popup->Hidden().Unsubscribe(*token);
-            if (self) self->Quit(true);
-        });
-    popup->Show(services::LocalizationUtils::GetTranslation("UIMessagePopup.Text.Maintenance"),
-                services::LocalizationUtils::GetTranslation("UIMessagePopup.Button.Ok"));
+    ShowStartupMessage(services::LocalizationUtils::GetTranslation("UIMessagePopup.Text.Maintenance"),
+                       services::LocalizationUtils::GetTranslation("UIMessagePopup.Button.Ok"), [self] {
+                           if (self) self->Quit(true);
+                       });
 }
 
 void Game::FailureOutcome(std::exception_ptr error, const GameProfile* loaded) {

@@ -15,6 +15,7 @@
 #include "orvane/Utils/Singleton.h"
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -100,6 +101,9 @@ protected:
 
 private:
     void StartupLoad();
+    // Shows the message popup; `onHidden` runs once, when it has been hidden.
+    static void ShowStartupMessage(const std::string& text, const std::string& button,
+                                   std::function<void()> onHidden);
     void TooOldOutcome();
     void NewerOutcome();
     void FailureOutcome(std::exception_ptr error, const GameProfile* loaded);

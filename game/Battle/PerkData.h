@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/core/Asset.h"
 #include "engine/core/Codec.h"
 #include "game/Battle/IPerk.h"
-#include "game/GameData/IData.h"
+#include "game/GameData/ScriptableData.h"
 
 #include <memory>
 #include <string>
@@ -13,8 +12,8 @@ namespace game {
 
 // A perk asset: its id ("PERK." + asset name, or the override id whole) and the one behaviour
 // that turns it into the perk instances the shop draws from.
-class PerkData : public engine::Asset, public IData {
-    ENGINE_OBJECT(PerkData, engine::Asset)
+class PerkData : public ScriptableData {
+    ENGINE_OBJECT(PerkData, ScriptableData)
 public:
     static constexpr const char* BonusHexColor = "#FFFF00";
 
@@ -25,11 +24,9 @@ public:
     };
 
     PerkData() = default;
-    static void DeclareFields(engine::FieldSet<PerkData>& fields);
 
     static std::string GetIdFromName(const std::string& name) { return "PERK." + name; }
 
-    std::string Id() const override;
     // None for a perk without a behaviour.
     std::vector<IPerk*> GetPerkInstances();
     float GetDrawWeight() const { return _behaviour ? _behaviour->GetDrawWeight() : 0.f; }
@@ -37,10 +34,11 @@ public:
     Behaviour* GetBehaviour() const { return _behaviour.get(); }
     void SetBehaviour(std::unique_ptr<Behaviour> behaviour) { _behaviour = std::move(behaviour); }
 
+protected:
+    std::string GetIdFromNameInternal(const std::string& name) const override { return GetIdFromName(name); }
+
 private:
-    std::string _overrideId;
     std::unique_ptr<Behaviour> _behaviour;
-    mutable std::string _id;
 };
 
 } // namespace game

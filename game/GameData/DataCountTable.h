@@ -177,47 +177,26 @@ private:
 
 namespace engine {
 
+// A count table is saved as {"_slots": [row, ...]}.
 template <class TData>
 struct Codec<game::DataCountTable<TData>> {
     using Table = game::DataCountTable<TData>;
     using Slot = typename Table::DataCount;
 
     static void Read(const Json& j, Table& v, ReadContext& c) {
-        if (!j.is_object()) c.Fail("expected an object");
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            if (it.key() != "_slots") {
-                if (c.ignoreUnknownFields) continue;
-                ReadContext::Scope scope(c, "." + it.key());
-                c.Fail("unknown field");
-            }
-            ReadContext::Scope scope(c, "._slots");
-            if (!it->is_array()) c.Fail("expected an array");
-            std::vector<std::unique_ptr<Slot>> slots;
-            for (std::size_t i = 0; i < it->size(); ++i) {
-                ReadContext::Scope item(c, "[" + std::to_string(i) + "]");
-                auto slot = std::make_unique<Slot>();
-                Codec<Slot>::Read((*it)[i], *slot, c);
-                slots.push_back(std::move(slot));
-            }
+        if (auto slots = game::detail::ReadRowList<Slot>(j, "_slots", c)) {
             v.Clear();
-            v._slots = std::move(slots);
+            v._slots = std::move(*slots);
             v._totalDataCount = -1;
             v._isInitialized = false;
         }
     }
     static Json Write(const Table& v, WriteContext& c) {
-        Json slots = Json::array();
-        for (const auto& slot : v._slots)
-            slots.push_back(Codec<Slot>::Write(*slot, c));
-        return Json{{"_slots", std::move(slots)}};
+        return game::detail::WriteRowList(v._slots, "_slots", c);
     }
     static void Copy(const Table& source, Table& destination, CloneContext& c) {
         destination.Clear();
-        for (const auto& slot : source._slots) {
-            auto copy = std::make_unique<Slot>();
-            Codec<Slot>::Copy(*slot, *copy, c);
-            destination._slots.push_back(std::move(copy));
-        }
+        destination._slots = game::detail::CopyRowList(source._slots, c);
         destination._totalDataCount = -1;
         destination._isInitialized = false;
     }

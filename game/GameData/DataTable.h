@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -280,6 +282,58 @@ private:
 
 } // namespace game
 
+namespace game::detail {
+
+// The saved list of a table of pooled rows: an object whose one key holds the rows in order.
+template <class TRow>
+std::optional<std::vector<std::unique_ptr<TRow>>> ReadRowList(const engine::Json& j, std::string_view key,
+                                                              engine::ReadContext& c) {
+    if (!j.is_object()) c.Fail("expected an object");
+    std::optional<std::vector<std::unique_ptr<TRow>>> rows;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (it.key() != key) {
+            if (c.ignoreUnknownFields) continue;
+            engine::ReadContext::Scope scope(c, "." + it.key());
+            c.Fail("unknown field");
+        }
+        engine::ReadContext::Scope scope(c, "." + it.key());
+        if (!it->is_array()) c.Fail("expected an array");
+        rows.emplace();
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            engine::ReadContext::Scope item(c, "[" + std::to_string(i) + "]");
+            auto row = std::make_unique<TRow>();
+            engine::Codec<TRow>::Read((*it)[i], *row, c);
+            rows->push_back(std::move(row));
+        }
+    }
+    return rows;
+}
+
+template <class TRow>
+engine::Json WriteRowList(const std::vector<std::unique_ptr<TRow>>& rows, std::string_view key,
+                          engine::WriteContext& c) {
+    engine::Json list = engine::Json::array();
+    for (const auto& row : rows)
+        list.push_back(engine::Codec<TRow>::Write(*row, c));
+    engine::Json object = engine::Json::object();
+    object[std::string(key)] = std::move(list);
+    return object;
+}
+
+template <class TRow>
+std::vector<std::unique_ptr<TRow>> CopyRowList(const std::vector<std::unique_ptr<TRow>>& rows,
+                                               engine::CloneContext& c) {
+    std::vector<std::unique_ptr<TRow>> copies;
+    for (const auto& row : rows) {
+        auto copy = std::make_unique<TRow>();
+        engine::Codec<TRow>::Copy(*row, *copy, c);
+        copies.push_back(std::move(copy));
+    }
+    return copies;
+}
+
+} // namespace game::detail
+
 namespace engine {
 
 // A keyed table is saved as {"_rows": [row, ...]}.
@@ -288,40 +342,18 @@ requires(!std::is_void_v<TRow>) struct Codec<game::DataTable<TData, TRow>> {
     using Table = game::DataTable<TData, TRow>;
 
     static void Read(const Json& j, Table& v, ReadContext& c) {
-        if (!j.is_object()) c.Fail("expected an object");
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            if (it.key() != "_rows") {
-                if (c.ignoreUnknownFields) continue;
-                ReadContext::Scope scope(c, "." + it.key());
-                c.Fail("unknown field");
-            }
-            ReadContext::Scope scope(c, "._rows");
-            if (!it->is_array()) c.Fail("expected an array");
-            std::vector<std::unique_ptr<TRow>> rows;
-            for (std::size_t i = 0; i < it->size(); ++i) {
-                ReadContext::Scope item(c, "[" + std::to_string(i) + "]");
-                auto row = std::make_unique<TRow>();
-                Codec<TRow>::Read((*it)[i], *row, c);
-                rows.push_back(std::move(row));
-            }
+        if (auto rows = game::detail::ReadRowList<TRow>(j, "_rows", c)) {
             v.Clear();
-            v._rows = std::move(rows);
+            v._rows = std::move(*rows);
             v._isInitialized = false;
         }
     }
     static Json Write(const Table& v, WriteContext& c) {
-        Json rows = Json::array();
-        for (const auto& row : v._rows)
-            rows.push_back(Codec<TRow>::Write(*row, c));
-        return Json{{"_rows", std::move(rows)}};
+        return game::detail::WriteRowList(v._rows, "_rows", c);
     }
     static void Copy(const Table& source, Table& destination, CloneContext& c) {
         destination.Clear();
-        for (const auto& row : source._rows) {
-            auto copy = std::make_unique<TRow>();
-            Codec<TRow>::Copy(*row, *copy, c);
-            destination._rows.push_back(std::move(copy));
-        }
+        destination._rows = game::detail::CopyRowList(source._rows, c);
         destination._isInitialized = false;
     }
 };

@@ -2,7 +2,7 @@
 
 #include "engine/core/Codec.h"
 #include "engine/core/Exceptions.h"
-#include "game/GameData/DataIdReference.h"
+#include "game/GameData/DataCountTable.h"
 #include "game/GameData/IDataCountTable.h"
 
 #include <vector>
@@ -14,17 +14,8 @@ namespace game {
 template <class TData>
 class DataCountTableMigration : public IDataCountTable<TData> {
 public:
-    class Slot final : public IDataCount<TData> {
-    public:
-        static void DeclareFields(engine::FieldSet<Slot>& fields) {
-            fields.Add("_data", &Slot::_data).Add("_count", &Slot::_count);
-        }
-        TData* Data() override { return _data.Data(); }
-        int Count() const override { return _count; }
-
-        DataIdReference<TData> _data;
-        int _count = 0;
-    };
+    // The same rows as the count table's.
+    using Slot = typename DataCountTable<TData>::DataCount;
 
     static void DeclareFields(engine::FieldSet<DataCountTableMigration>& fields) {
         fields.Add("_slots", &DataCountTableMigration::_slots);

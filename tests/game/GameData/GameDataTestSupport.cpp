@@ -17,12 +17,14 @@ void DataTest::SetUp() {
                  R"({"asset": {"type": "CurrencyItemData", "fields": {"_overrideId": "Coin"}}})");
     WriteContent("Data/Pebble.json", R"({"asset": {"type": "CurrencyItemData"}})");
     WriteContent("Data/Sage.json", R"({"asset": {"type": "AvatarPortraitData"}})");
+    WriteContent("Data/Heal.json", R"({"asset": {"type": "PerkData"}})");
     WriteContent("Data/Chapter1.json", R"({"asset": {"type": "ArenaLevelData"}})");
     const char* registry =
         R"({"scene": {"objects": [{"name": "GameResources", "components": [{"type": "GameResources",
         "fields": {"_arenaLevelDatas": ["@Data/Chapter1"],
                    "_itemDatas": ["@Data/GoldCoin", "@Data/Gem", "@Data/Coin", "@Data/Pebble"],
                    "_unitDatas": %UNITS%,
+                   "_perkDatas": ["@Data/Heal"],
                    "_avatarPortraitDatas": ["@Data/Sage"]}}]}]}})";
     auto scene = [&](const char* units) {
         std::string text = registry;

@@ -30,7 +30,8 @@ TEST_F(GameResourcesTest, RegistersEveryAssetUnderItsKindsId) {
     const std::pair<const char*, const char*> ids[] = {
         {"UNIT.Archer", "Data/Archer"},       {"Hero01", "Data/Hero"},
         {"ITEM.Coin", "Data/Coin"},           {"ITEM.Pebble", "Data/Pebble"},
-        {"AVATARPORTRAIT.Sage", "Data/Sage"}, {"LEVEL.Chapter1", "Data/Chapter1"},
+        {"AVATARPORTRAIT.Sage", "Data/Sage"}, {"PERK.Heal", "Data/Heal"},
+        {"LEVEL.Chapter1", "Data/Chapter1"},
     };
     for (const auto& [id, path] : ids) {
         EXPECT_TRUE(registry->ContainsData(id)) << id;
@@ -40,6 +41,7 @@ TEST_F(GameResourcesTest, RegistersEveryAssetUnderItsKindsId) {
     }
     EXPECT_EQ(registry->GoldCoinItemData(), registry->GetData<game::ItemData>("ITEM.GoldCoin"));
     EXPECT_EQ(registry->GemItemData(), registry->GetData<game::ItemData>("ITEM.Gem"));
+    EXPECT_TRUE(registry->Perks().empty()) << "a perk without a behaviour has no instance";
     EXPECT_EQ(game::UnitData::GetIdFromName("Archer"), "UNIT.Archer");
     EXPECT_EQ(game::ArenaLevelData::GetIdFromName("Chapter2"), "LEVEL.Chapter2");
 }
