@@ -50,7 +50,9 @@ public:
     // parse error still leaves the new (default) profile there. With `migrate`, the version
     // check's answer, else true.
     static bool LoadJson(GameProfile*& profile, std::string_view json, bool migrate);
-    // The bytes of a save file (gzip-compressed JSON) to a profile, as LoadFile reads each file.
+    // The bytes of a save file (gzip-compressed JSON) to a profile, as LoadFile reads each file:
+    // the one way from outside bytes to a profile. The profile made is an asset of the running
+    // engine (destroy it when done); anything unreadable raises.
     static bool LoadBytes(GameProfile*& profile, std::string_view bytes, bool migrate);
 
     // Whether a save file exists: a file named exactly "profile_" and 17 digits.

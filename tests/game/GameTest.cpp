@@ -19,6 +19,8 @@
 #include "game/UI/ScreenSpace/Menus/UIMessagePopup.h"
 #include "game/UI/ScreenSpace/Menus/UIMeta.h"
 #include "game/UI/TutorialGuides/TutorialGuide.h"
+#include "orvane/Pooling/Pool.h"
+#include "orvane/UI/UIPoolableImage.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +101,9 @@ TEST_F(GameTest, AFirstRunGoesIntoTrainingBehindABlackScreen) {
     EXPECT_EQ(GameUI::Instance()->FadeScreenColor().a, 0.f) << "faded out 1 s after the start, over 0.3 s";
     EXPECT_FALSE(GameUI::Instance()->Meta()->Enabled());
     EXPECT_TRUE(SaveNames().empty()) << "nothing is saved until the first save is due";
+    auto* image = game::GameResources::Instance()->PoolableImage();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(orvane::Pool::Instance()->IdleCount(image), 50u) << "the flying icons' images, made at start";
 }
 
 TEST_F(GameTest, AReturningPlayerSeesTheHubOnItsBattleTab) {

@@ -34,6 +34,7 @@ void DataTest::SetUp() {
     WriteContent("Scenes/Registry.json", scene(R"(["@Data/Archer", "@Data/Hero", "@Data/Knight"])"));
     WriteContent("Scenes/Duplicate.json", scene(R"(["@Data/Archer", "@Data/ArcherTwin", "@Data/Knight"])"));
     WriteContent("Scenes/Hole.json", scene(R"(["@Data/Archer", null, "@Data/Knight"])"));
+    WriteContent("Scenes/Missing.json", scene(R"(["@Data/Archer", "@Data/Nobody"])"));
     UseOwnContent();
 }
 

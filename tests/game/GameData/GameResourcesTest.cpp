@@ -2,6 +2,7 @@
 
 #include "GameDataTestSupport.h"
 #include "engine/core/Asset.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Resources.h"
 #include "game/Characters/UnitData.h"
 #include "game/GameLevel/ArenaLevelData.h"
@@ -77,6 +78,14 @@ TEST_F(GameResourcesTest, ADuplicateIdOrAnEmptyEntryEndsTheRegistrationNamingIt)
     EXPECT_TRUE(registry->ContainsData("UNIT.Archer"));
     EXPECT_FALSE(registry->ContainsData("UNIT.Knight")) << "the rest of the lists is not registered";
     EXPECT_FALSE(registry->ContainsData("AVATARPORTRAIT.Sage"));
+
+    Restart();
+    try {
+        Load("Missing");
+        ADD_FAILURE() << "a missing asset was accepted";
+    } catch (const engine::ContentException& e) {
+        EXPECT_NE(std::string(e.what()).find("Data/Nobody"), std::string::npos) << e.what();
+    }
 
     Restart();
     Load("Hole");
