@@ -270,7 +270,10 @@ void Game::Update() {
 }
 
 void Game::SaveProfile(bool force) {
-    if (_dontSave) return;
+    // Before the start-up load has decided, the profile in hand is the editor's default or one
+    // not yet checked (a newer save waiting on its message): writing it would bury the
+    // player's newest save.
+    if (_dontSave || !_isInitialized) return;
     if (!force &&
         ((GameUI::HasInstance() && GameUI::Instance()->InCinematicMode()) || TutorialGuide::IsRunning()))
         return;

@@ -74,8 +74,9 @@ public:
     int CurrentLevelNumber() const { return _currentLevelNumber; }
     float FocusedUnscaledTime() const { return _focusedUnscaledTime; }
 
-    // Does nothing once saving is blocked, nor unforced in cinematic mode or during a tutorial
-    // guide. A failed write is logged; the next autosave comes 60 s later all the same.
+    // Does nothing once saving is blocked or before the start-up load has completed, nor
+    // unforced in cinematic mode or during a tutorial guide. A failed write is logged; the next
+    // autosave comes 60 s later all the same.
     void SaveProfile(bool force);
     // The level the player is due to play: the first training level before any level was
     // reached, else the reached level's stage, cycling through the chapters.

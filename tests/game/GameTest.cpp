@@ -21,6 +21,7 @@
 #include "game/UI/TutorialGuides/TutorialGuide.h"
 #include "orvane/Pooling/Pool.h"
 #include "orvane/UI/UIPoolableImage.h"
+#include "services/GameLink.h"
 
 #include <gtest/gtest.h>
 
@@ -148,7 +149,8 @@ TEST_F(GameTest, ANewerSaveShowsTheMaintenanceMessageAndWritesNothing) {
     EXPECT_EQ(PopupText(), "The game is being updated. Please come back in a little while.");
     engine->SetPaused(true);
     StepSeconds(70);
-    EXPECT_EQ(Saves(), before);
+    services::GameLink::Current().SaveProfile(true);
+    EXPECT_EQ(Saves(), before) << "no save while the message waits, however asked for";
     Tap("GameUI/MessagePopup/Button");
     EXPECT_TRUE(engine::Application::IsQuitRequested());
     EXPECT_TRUE(game->DontSave());
