@@ -34,7 +34,8 @@ TEST_F(BootSceneLoaderTest, WaitsForTheAnalyticsSdkThenHandsOverToTheMainScene) 
     Step(2);
     ASSERT_TRUE(game::Game::HasInstance());
     ASSERT_FALSE(engine::AssetStore::Current().Calls().empty());
-    EXPECT_EQ(engine::AssetStore::Current().Calls().front(), "LoadSceneAsync(Scenes/Main, Single, activate, 100)");
+    EXPECT_EQ(engine::AssetStore::Current().Calls().front(),
+              "LoadSceneAsync(Scenes/Main, Single, activate, 100)");
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), "Main");
     EXPECT_TRUE(boot) << "kept across the scene change";
     EXPECT_FALSE(game::GameUI::Instance()->LoadingSpinner()->Enabled());
