@@ -9,6 +9,7 @@
 #include "game/GameProfile/GameProfileMigrationException.h"
 #include "game/GameProfile/Migration/GameProfileMigration.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
@@ -89,6 +90,18 @@ TEST_F(GameProfileTest, KeepsTheTenNewestFiles) {
     ASSERT_EQ(names.size(), 10u);
     EXPECT_EQ(names.front(), written.back());
     EXPECT_EQ(std::find(names.begin(), names.end(), written.front()), names.end()) << "the oldest went";
+}
+
+TEST_F(GameProfileTest, RotationNeverDeletesTheFileJustWritten) {
+    // Ten files written "later" than now, as after the clock went back.
+    for (int i = 0; i < 10; ++i)
+        WriteSave(dataDir, "profile_2999010100000000" + std::to_string(i), ProfileJson("1.0.0", 1), -3600);
+    ASSERT_TRUE(GameProfile::SaveFile(*Parse(ProfileJson("1.0.0", 8))));
+    const auto names = SaveNames();
+    EXPECT_EQ(names.size(), 11u) << "the new file is the eleventh by write time, and stays";
+    EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                            [](const auto& n) { return n.rfind("profile_2999", 0) != 0; }),
+              1);
 }
 
 TEST_F(GameProfileTest, SavesInOneMillisecondGetTheirOwnFiles) {
