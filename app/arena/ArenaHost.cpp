@@ -8,6 +8,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/AssetStore.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UIDump.h"
 
@@ -50,6 +51,28 @@ void PressDueWidgets(const ArenaOptions& options, std::vector<bool>& tapped) {
     }
 }
 
+// The host reports the application paused and resumed at the asked times; frames go on in
+// between, as for an application that keeps running in the background.
+void ReportPauseAndResume(const ArenaOptions& options, engine::Engine& engine, bool& paused, bool& resumed) {
+    const double now = engine::Time::RealtimeSinceStartup();
+    if (options.pauseAt && !paused && *options.pauseAt <= now) {
+        paused = true;
+        engine::Debug::Log("Pause");
+        engine.SetPaused(true);
+    }
+    if (options.resumeAt && paused && !resumed && *options.resumeAt <= now) {
+        resumed = true;
+        engine::Debug::Log("Resume");
+        engine.SetPaused(false);
+    }
+}
+
+// Content that the game loads itself (the main scene, after the boot scene) is bad content too.
+const std::optional<std::string>* SceneContentError(engine::Engine& engine) {
+    auto* store = engine.FindModule<engine::AssetStore>();
+    return store && store->SceneContentError() ? &store->SceneContentError() : nullptr;
+}
+
 } // namespace
 
 int RunArena(const ArenaOptions& options, std::ostream& log, std::ostream& out) {
@@ -89,9 +112,13 @@ int RunArena(const ArenaOptions& options, std::ostream& log, std::ostream& out) 
         long limit = options.frames ? *options.frames
                                     : long(std::llround(options.seconds.value_or(10.0) * options.fps));
         std::vector<bool> tapped(options.taps.size(), false);
+        bool paused = false;
+        bool resumed = false;
         for (long frame = 0; frame < limit && !engine::Application::IsQuitRequested(); ++frame) {
             PressDueWidgets(options, tapped);
+            ReportPauseAndResume(options, engine, paused, resumed);
             engine.Step(float(delta));
+            if (const auto* error = SceneContentError(engine)) throw engine::ContentException(**error);
         }
         if (options.dump) out << engine::DumpUI();
         engine.Quit();

@@ -27,6 +27,8 @@ const char* ArenaUsage() {
            "  --data-dir DIR   persistent data folder (default: ~/.local/share/Arena)\n"
            "  --seed N         seed of the random generator (default: 0)\n"
            "  --tap PATH@S     press the widget at PATH (\"Hud/Stop\") at S simulated seconds; repeatable\n"
+           "  --pause S        report the application paused at S simulated seconds (the game saves)\n"
+           "  --resume S       report it resumed at S simulated seconds (after --pause)\n"
            "  --dump           print the screens as text when the run ends (on standard output)\n";
 }
 
@@ -116,12 +118,24 @@ std::optional<ArenaOptions> ParseArenaOptions(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             options.taps.push_back({text.substr(0, at), seconds});
+        } else if (option == "--pause" || option == "--resume") {
+            double seconds = 0;
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, seconds) || !(seconds >= 0)) {
+                error = "option '" + option + "' needs a number of seconds >= 0, not '" + text + "'";
+                return std::nullopt;
+            }
+            (option == "--pause" ? options.pauseAt : options.resumeAt) = seconds;
         } else if (option == "--dump") {
             options.dump = true;
         } else {
             error = "unknown option '" + option + "'";
             return std::nullopt;
         }
+    }
+    if (options.resumeAt && (!options.pauseAt || *options.resumeAt < *options.pauseAt)) {
+        error = "option '--resume' needs an earlier --pause";
+        return std::nullopt;
     }
     return options;
 }

@@ -24,6 +24,9 @@ struct ArenaOptions {
         double at;
     };
     std::vector<Tap> taps;
+    // Simulated times at which the host reports the application paused and resumed.
+    std::optional<double> pauseAt;
+    std::optional<double> resumeAt;
     // Print the screens as text when the run ends.
     bool dump = false;
 };

@@ -16,7 +16,7 @@ struct ProjectSettings {
         static void DeclareFields(engine::FieldSet<Layer>& fields);
     };
 
-    std::string startScene = "Demo";
+    std::string startScene = "Boot";
     std::string version = "1.0.0";
     std::string productName = "Arena";
     bool developmentBuild = true;

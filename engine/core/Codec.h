@@ -39,9 +39,11 @@ concept NamedEnum = requires {
 
 namespace detail {
 
-// Floats are written with their shortest exact text (0.1, not 0.10000000149011612).
+// Floats are written with their shortest exact text (0.1, not 0.10000000149011612); the
+// values without a number are written as the texts JsonToFloat reads back.
 inline Json FloatToJson(float value) {
-    if (!std::isfinite(value)) return nullptr;
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     char buffer[32];
     auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
     double shortest = 0;
@@ -317,6 +319,7 @@ struct Codec<T, std::enable_if_t<DeclaresFields<T> && !std::is_base_of_v<Object,
             const FieldInfo* field = nullptr;
             for (const auto& f : fields)
                 if (f->Name() == it.key()) field = f.get();
+            if (!field && c.ignoreUnknownFields) continue;
             ReadContext::Scope scope(c, "." + it.key());
             if (!field) c.Fail("unknown field");
             field->Read(&v, it.value(), c);

@@ -45,6 +45,8 @@ public:
     };
 
     std::string file;
+    // Save files skip keys their records no longer declare; content refuses them.
+    bool ignoreUnknownFields = false;
 
     const std::vector<std::string>& Path() const { return _path; }
     void SetPath(std::vector<std::string> path) { _path = std::move(path); }

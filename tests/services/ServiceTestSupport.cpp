@@ -7,13 +7,6 @@ namespace services_testing {
 
 ENGINE_REGISTER_TYPE(TestFakeAdScreen)
 
-void SetField(engine::Object* object, std::string_view name, const engine::Json& value) {
-    const engine::FieldInfo* field = object->GetTypeInfo().FindField(name);
-    if (!field) throw engine::ArgumentException("No field " + std::string(name));
-    engine::ReadContext context;
-    field->Read(engine::FieldOwner(object), value, context);
-}
-
 ServiceTree::ServiceTree() : _root(engine::SceneObject::Create("Services")) {
     _root->SetActive(false);
 }
@@ -40,14 +33,6 @@ TestFakeAdScreen* InstallFakeAdScreen() {
     engine::Ref<TestFakeAdScreen> ref(screen);
     services::GameLink::Current().SetFakeAdScreen([ref]() -> services::IFakeAdScreen* { return ref.Get(); });
     return screen;
-}
-
-std::vector<std::string> ServiceTest::TaggedLines(std::string_view tag) const {
-    const std::string prefix = std::string(tag) + " \u25BA ";
-    std::vector<std::string> lines;
-    for (const auto& entry : logs)
-        if (entry.text.rfind(prefix, 0) == 0) lines.push_back(entry.text.substr(prefix.size()));
-    return lines;
 }
 
 } // namespace services_testing

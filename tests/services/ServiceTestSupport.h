@@ -13,8 +13,7 @@
 
 namespace services_testing {
 
-// Sets an editor field the way content would.
-void SetField(engine::Object* object, std::string_view name, const engine::Json& value);
+using testing_support::SetField;
 
 // A registry object with service components below it, built inactive so that nothing wakes
 // before Start, which creates the registry as a scene would.
@@ -52,11 +51,7 @@ public:
 // Creates a disabled fake advert screen and hands it to the services through the game link.
 TestFakeAdScreen* InstallFakeAdScreen();
 
-// Engine tests with the log lines of one tag at hand.
-class ServiceTest : public testing_support::EngineTest {
-protected:
-    // The messages logged under `tag` ("Ads ► ..." gives "..."), in order.
-    std::vector<std::string> TaggedLines(std::string_view tag) const;
-};
+// Engine tests of the services.
+class ServiceTest : public testing_support::EngineTest {};
 
 } // namespace services_testing

@@ -1,6 +1,8 @@
 #include "support/EngineTest.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Exceptions.h"
+#include "engine/core/Object.h"
 #include "engine/core/Reflection.h"
 
 #include <atomic>
@@ -96,6 +98,14 @@ std::string EngineTest::AllLogs() const {
     return all;
 }
 
+std::vector<std::string> EngineTest::TaggedLines(std::string_view tag) const {
+    const std::string prefix = std::string(tag) + " \u25BA ";
+    std::vector<std::string> lines;
+    for (const auto& entry : logs)
+        if (entry.text.rfind(prefix, 0) == 0) lines.push_back(entry.text.substr(prefix.size()));
+    return lines;
+}
+
 namespace {
 
 // Two object types of one name make content that names it ambiguous: refuse to run at all.
@@ -104,7 +114,8 @@ public:
     void SetUp() override {
         auto duplicates = engine::TypeInfo::DuplicateNames();
         std::string names;
-        for (const auto& name : duplicates) names += " " + name;
+        for (const auto& name : duplicates)
+            names += " " + name;
         ASSERT_TRUE(duplicates.empty()) << "object types registered twice:" << names;
     }
 };

@@ -2,6 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Reflection.h"
+#include "support/ContentFields.h"
 #include "support/MathTestSupport.h"
 
 #include <filesystem>
@@ -43,6 +45,8 @@ protected:
     bool Logged(engine::LogType type, std::string_view fragment) const;
     std::size_t CountLogs(engine::LogType type) const;
     std::string AllLogs() const;
+    // The messages logged under `tag` ("Ads ► ..." gives "..."), in order.
+    std::vector<std::string> TaggedLines(std::string_view tag) const;
 
     std::unique_ptr<engine::Engine> engine;
     std::vector<LogEntry> logs;

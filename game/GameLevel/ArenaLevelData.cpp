@@ -1,0 +1,18 @@
+#include "game/GameLevel/ArenaLevelData.h"
+
+#include "game/GameLevel/ArenaLevel.h"
+
+namespace game {
+
+ENGINE_REGISTER_TYPE(ArenaLevelData)
+
+void ArenaLevelData::LevelReferenceInfo::DeclareFields(engine::FieldSet<LevelReferenceInfo>& fields) {
+    fields.Add("Reference", &LevelReferenceInfo::Reference);
+}
+
+void ArenaLevelData::DeclareFields(engine::FieldSet<ArenaLevelData>& fields) {
+    fields.Add("_displayedName", &ArenaLevelData::_displayedName)
+        .Add("_levelReferenceInfos", &ArenaLevelData::_levelReferenceInfos);
+}
+
+} // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Asset.h"
+#include "engine/core/Codec.h"
+#include "game/GameData/DataModelReference.h"
+#include "game/GameData/IData.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class ArenaLevel;
+
+// A chapter of the game: the level template of each of its stages, in order. Its id is
+// "LEVEL." + the asset name.
+class ArenaLevelData : public engine::Asset, public IData {
+    ENGINE_OBJECT(ArenaLevelData, engine::Asset)
+public:
+    static constexpr int StagePerChapter = 4;
+
+    using ArenaLevelReference = DataModelReference<ArenaLevel>;
+
+    struct LevelReferenceInfo {
+        ArenaLevelReference Reference;
+
+        static void DeclareFields(engine::FieldSet<LevelReferenceInfo>& fields);
+    };
+
+    ArenaLevelData() = default;
+    static void DeclareFields(engine::FieldSet<ArenaLevelData>& fields);
+
+    static std::string GetIdFromName(const std::string& name) { return "LEVEL." + name; }
+
+    std::string Id() const override { return GetIdFromName(Name()); }
+    const std::string& DisplayedName() const { return _displayedName; }
+    std::span<const LevelReferenceInfo> LevelReferenceInfos() const { return _levelReferenceInfos; }
+
+private:
+    std::string _displayedName;
+    std::vector<LevelReferenceInfo> _levelReferenceInfos;
+};
+
+} // namespace game
