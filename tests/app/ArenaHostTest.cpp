@@ -190,6 +190,13 @@ TEST_F(ArenaHostTest, StopsAtTheFrameLimit) {
 TEST_F(ArenaHostTest, PressesWidgetsAsAFingerWould) {
     ASSERT_TRUE(engine::WriteFileAtomically(data.Path() / "profile_29991231235959999",
                                             engine::Gzip::Compress(R"({"Version":"9.0.0"})")));
+    // Before the press the maintenance message is up.
+    ASSERT_EQ(Run({"--content", ARENA_CONTENT_DIR, "--seconds", "3", "--dump"}), 0) << log.str();
+    EXPECT_NE(
+        out.str().find("Message [Label \"The game is being updated. Please come back in a little while.\"]"),
+        std::string::npos)
+        << out.str();
+
     int code = Run({"--content", ARENA_CONTENT_DIR, "--seconds", "30", "--tap",
                     "GameUI/MessagePopup/Button@1", "--tap", "GameUI/Nothing@0.5", "--dump"});
     std::string text = log.str();
@@ -202,9 +209,8 @@ TEST_F(ArenaHostTest, PressesWidgetsAsAFingerWould) {
         << text;
     EXPECT_NE(text.find("Tap GameUI/MessagePopup/Button"), std::string::npos) << text;
     EXPECT_EQ(text.find("[   30.000]"), std::string::npos) << "the press ends the run early\n" << text;
-    EXPECT_NE(
-        out.str().find("Message [Label \"The game is being updated. Please come back in a little while.\"]"),
-        std::string::npos)
+    EXPECT_NE(out.str().find("MessagePopup [Canvas order=500 off]"), std::string::npos)
+        << "the press closed the message\n"
         << out.str();
     EXPECT_EQ(SavesIn(data.Path()).size(), 1u) << "nothing written";
 }
