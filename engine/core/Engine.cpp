@@ -5,8 +5,10 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -48,9 +50,15 @@ void ObjectStore::Bury(Object* object) {
 Engine::Engine(EngineSettings settings)
     : _settings(std::move(settings)), _state(std::make_unique<EngineState>()) {
     if (g_current) throw InvalidOperationException("Only one engine can run at a time.");
+    if (!(_settings.fixedDeltaTime >= Time::kMinimumFixedDeltaTime) ||
+        !std::isfinite(_settings.fixedDeltaTime))
+        throw ArgumentOutOfRangeException("fixedDeltaTime", "The fixed step must be at least 0.0001 s.");
+    if (!(_settings.maximumDeltaTime > 0) || !std::isfinite(_settings.maximumDeltaTime))
+        throw ArgumentOutOfRangeException("maximumDeltaTime", "The maximum delta time must be positive.");
     g_current = this;
     auto& s = *_state;
     s.time.fixedDeltaTime = _settings.fixedDeltaTime;
+    s.time.maximumDeltaTime = _settings.maximumDeltaTime;
     s.random.Seed(_settings.seed);
     s.screen.width = _settings.screenWidth;
     s.screen.height = _settings.screenHeight;
@@ -156,14 +164,14 @@ void Engine::RunFixedStep() {
 }
 
 void Engine::Step(float deltaTime) {
-    if (deltaTime < 0) deltaTime = 0;
+    if (!(deltaTime >= 0)) deltaTime = 0;
     auto& s = *_state;
     auto& time = s.time;
     ++time.frameCount;
     time.unscaledDeltaTime = deltaTime;
     time.unscaledTime += deltaTime;
     time.realtime += deltaTime;
-    time.deltaTime = deltaTime * time.timeScale;
+    time.deltaTime = std::min(deltaTime * time.timeScale, time.maximumDeltaTime);
     time.time += time.deltaTime;
 
     // Operations asked for last frame complete now.

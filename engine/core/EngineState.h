@@ -38,6 +38,7 @@ struct TimeState {
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;
+    float maximumDeltaTime = 1.f / 3.f;
     double fixedAccumulator = 0;
     double levelLoadTime = 0;
     int frameCount = 0;
