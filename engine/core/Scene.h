@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -22,8 +24,8 @@ public:
     const std::string& Path() const { return _path; }
     bool IsLoaded() const { return _loaded; }
 
-    std::size_t RootCount() const { return _roots.size(); }
-    const std::vector<SceneObject*>& GetRootObjects() const { return _roots; }
+    std::size_t RootCount() const { return Roots().size(); }
+    const std::vector<SceneObject*>& GetRootObjects() const { return Roots(); }
 
 private:
     friend class SceneManager;
@@ -37,7 +39,21 @@ private:
     std::string _name;
     std::string _path;
     bool _loaded = false;
-    std::vector<SceneObject*> _roots;
+
+    // A root leaves in constant time: it is noted, and the list drops every noted root at its
+    // next use, so tearing down many roots is linear. The notes are only compared, never
+    // followed: the objects may be gone by then.
+    std::vector<SceneObject*>& Roots() const {
+        if (!_leaving.empty()) {
+            std::erase_if(_rootList, [this](const SceneObject* o) { return _leaving.contains(o); });
+            _leaving.clear();
+        }
+        return _rootList;
+    }
+    void RemoveRoot(const SceneObject* root) { _leaving.insert(root); }
+
+    mutable std::vector<SceneObject*> _rootList;
+    mutable std::unordered_set<const SceneObject*> _leaving;
 };
 
 } // namespace engine
