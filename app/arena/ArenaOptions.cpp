@@ -1,6 +1,8 @@
 #include "app/arena/ArenaOptions.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 namespace arena {
 
@@ -12,6 +14,15 @@ bool ParseNumber(const std::string& text, T& value) {
     auto [p, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc() && p == end;
 }
+
+std::string FpsText(double fps) {
+    char buffer[32];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, fps).ptr;
+    return std::string(buffer, end);
+}
+
+// The engine counts frames in an int: a longer run would never end as asked.
+constexpr long kMostFrames = std::numeric_limits<int>::max();
 
 } // namespace
 
@@ -27,7 +38,9 @@ const char* ArenaUsage() {
            "  --data-dir DIR   persistent data folder (default: ~/.local/share/Arena)\n"
            "  --seed N         seed of the random generator (default: 0)\n"
            "  --tap PATH@S     press the widget at PATH (\"Hud/Stop\") at S simulated seconds; repeatable\n"
-           "  --dump           print the screens as text when the run ends (on standard output)\n";
+           "  --dump           print the screens as text when the run ends (on standard output)\n"
+           "exit codes: 0 done, 1 bad content or data folder, 2 bad command line, 3 a tap missed;\n"
+           "otherwise the application's own\n";
 }
 
 std::optional<ArenaOptions> ParseArenaOptions(const std::vector<std::string>& args, std::string& error) {
@@ -51,6 +64,7 @@ std::optional<ArenaOptions> ParseArenaOptions(const std::vector<std::string>& ar
         return std::nullopt;
     }
     options.command = ArenaOptions::Command::Run;
+    std::string secondsText;
     for (i = 1; i < args.size(); ++i) {
         const std::string& option = args[i];
         if (option == "--help" || option == "-h") {
@@ -77,8 +91,8 @@ std::optional<ArenaOptions> ParseArenaOptions(const std::vector<std::string>& ar
         } else if (option == "--frames") {
             long frames = 0;
             if (!value(text)) return std::nullopt;
-            if (!ParseNumber(text, frames) || frames < 0) {
-                error = "option '--frames' needs a whole number >= 0, not '" + text + "'";
+            if (!ParseNumber(text, frames) || frames < 0 || frames > kMostFrames) {
+                error = "option '--frames' needs a whole number in [0, 2147483647], not '" + text + "'";
                 return std::nullopt;
             }
             options.frames = frames;
@@ -90,6 +104,7 @@ std::optional<ArenaOptions> ParseArenaOptions(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             options.seconds = seconds;
+            secondsText = text;
         } else if (option == "--fps") {
             double fps = 0;
             if (!value(text)) return std::nullopt;
@@ -115,13 +130,19 @@ std::optional<ArenaOptions> ParseArenaOptions(const std::vector<std::string>& ar
                 error = "option '--tap' needs PATH@SECONDS, not '" + text + "'";
                 return std::nullopt;
             }
-            options.taps.push_back({text.substr(0, at), seconds});
+            options.taps.push_back({text.substr(0, at), seconds, text});
         } else if (option == "--dump") {
             options.dump = true;
         } else {
             error = "unknown option '" + option + "'";
             return std::nullopt;
         }
+    }
+    if (options.seconds && !options.frames &&
+        !(std::round(*options.seconds * options.fps) <= double(kMostFrames))) {
+        error = "option '--seconds' needs a number >= 0 whose frame count at " + FpsText(options.fps) +
+                " frames per second is at most 2147483647, not '" + secondsText + "'";
+        return std::nullopt;
     }
     return options;
 }
