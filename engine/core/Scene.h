@@ -1,8 +1,6 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -41,19 +39,17 @@ private:
     bool _loaded = false;
 
     // A root leaves in constant time: it is noted, and the list drops every noted root at its
-    // next use, so tearing down many roots is linear. The notes are only compared, never
-    // followed: the objects may be gone by then.
+    // next use, in one pass, so tearing down many roots is linear. The notes are only compared,
+    // never followed: the objects may be gone by then.
     std::vector<SceneObject*>& Roots() const {
-        if (!_leaving.empty()) {
-            std::erase_if(_rootList, [this](const SceneObject* o) { return _leaving.contains(o); });
-            _leaving.clear();
-        }
+        if (!_leaving.empty()) DropLeavingRoots();
         return _rootList;
     }
-    void RemoveRoot(const SceneObject* root) { _leaving.insert(root); }
+    void RemoveRoot(const SceneObject* root) { _leaving.push_back(root); }
+    void DropLeavingRoots() const;
 
     mutable std::vector<SceneObject*> _rootList;
-    mutable std::unordered_set<const SceneObject*> _leaving;
+    mutable std::vector<const SceneObject*> _leaving;
 };
 
 } // namespace engine
