@@ -34,15 +34,20 @@ std::filesystem::path EngineSettings::DefaultDataDir(const std::string& productN
 
 Object* ObjectStore::Adopt(std::unique_ptr<Object> object) {
     Object* raw = object.get();
-    owned.emplace(raw, std::move(object));
+    raw->_storeIndex = owned.size();
+    owned.push_back(std::move(object));
     return raw;
 }
 
 void ObjectStore::Bury(Object* object) {
-    auto it = owned.find(object);
-    if (it == owned.end()) return;
-    graveyard.push_back(std::move(it->second));
-    owned.erase(it);
+    const std::size_t index = object->_storeIndex;
+    if (index >= owned.size() || owned[index].get() != object) return;
+    graveyard.push_back(std::move(owned[index]));
+    if (index + 1 != owned.size()) {
+        owned[index] = std::move(owned.back());
+        owned[index]->_storeIndex = index;
+    }
+    owned.pop_back();
 }
 
 // ---- Engine --------------------------------------------------------------------------------
@@ -97,13 +102,13 @@ Engine::~Engine() {
     }
     CollectDestroyed();
     std::vector<Object*> remaining;
-    for (auto& [raw, owned] : s.store.owned)
+    for (auto& owned : s.store.owned)
         remaining.push_back(owned.get());
     for (Object* object : remaining)
         if (auto* so = dynamic_cast<SceneObject*>(object); so && IsAlive(so) && !so->transform()->Parent())
             Object::DestroyImmediate(so);
     remaining.clear();
-    for (auto& [raw, owned] : s.store.owned)
+    for (auto& owned : s.store.owned)
         remaining.push_back(owned.get());
     for (Object* object : remaining)
         Object::DestroyImmediate(object);
