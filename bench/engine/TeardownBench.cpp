@@ -50,33 +50,36 @@ engine::Scene* Populate(engine::Engine& engine, int count, std::vector<engine::S
     return scene;
 }
 
-void UnloadScene(benchmark::State& state) {
+// Times `tearDown(scene, roots)` on freshly populated scenes; what it leaves goes untimed.
+template <class TearDown>
+void MeasureTeardown(benchmark::State& state, TearDown tearDown) {
     auto engine = NewEngine();
     std::vector<engine::SceneObject*> roots;
     for (auto _ : state) {
         state.PauseTiming();
         engine::Scene* scene = Populate(*engine, int(state.range(0)), roots);
         state.ResumeTiming();
-        engine::SceneManager::UnloadScene(scene);
+        tearDown(roots);
         engine->CollectDestroyed();
+        state.PauseTiming();
+        if (scene->IsLoaded()) engine::SceneManager::UnloadScene(scene);
+        engine->CollectDestroyed();
+        state.ResumeTiming();
     }
+}
+
+void UnloadScene(benchmark::State& state) {
+    MeasureTeardown(state, [](const std::vector<engine::SceneObject*>& roots) {
+        engine::SceneManager::UnloadScene(roots.front()->GetScene());
+    });
 }
 BENCHMARK(UnloadScene)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 void DestroyRoots(benchmark::State& state) {
-    auto engine = NewEngine();
-    std::vector<engine::SceneObject*> roots;
-    for (auto _ : state) {
-        state.PauseTiming();
-        engine::Scene* scene = Populate(*engine, int(state.range(0)), roots);
-        state.ResumeTiming();
+    MeasureTeardown(state, [](const std::vector<engine::SceneObject*>& roots) {
         for (engine::SceneObject* root : roots)
             engine::Object::Destroy(root);
-        engine->CollectDestroyed();
-        state.PauseTiming();
-        engine::SceneManager::UnloadScene(scene);
-        state.ResumeTiming();
-    }
+    });
 }
 BENCHMARK(DestroyRoots)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
