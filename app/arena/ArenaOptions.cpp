@@ -39,8 +39,8 @@ const char* ArenaUsage() {
            "  --seed N         seed of the random generator (default: 0)\n"
            "  --tap PATH@S     press the widget at PATH (\"Hud/Stop\") at S simulated seconds; repeatable\n"
            "  --dump           print the screens as text when the run ends (on standard output)\n"
-           "exit codes: 0 done, 1 bad content or data folder, 2 bad command line, 3 a tap missed;\n"
-           "otherwise the application's own\n";
+           "exit codes: 1 bad content or data folder, 2 bad command line, 3 a --tap missed;\n"
+           "            otherwise the application's own (0 when it ends normally)\n";
 }
 
 std::optional<ArenaOptions> ParseArenaOptions(const std::vector<std::string>& args, std::string& error) {
