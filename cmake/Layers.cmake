@@ -10,6 +10,7 @@ function(arena_layer name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS FOLLOW_SYMLINKS
         ${PROJECT_SOURCE_DIR}/${name}/*.cpp)
     if(sources)
+        arena_coroutine_sources(${sources})
         add_library(${name} OBJECT ${sources})
         target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
         if(ARG_DEPENDS)
@@ -29,4 +30,19 @@ endfunction()
 function(arena_link_layers target top)
     get_property(deps GLOBAL PROPERTY ARENA_LAYER_DEPS_${top})
     target_link_libraries(${target} PRIVATE ${top} ${deps})
+endfunction()
+
+# Clang 14 cannot emit -fsanitize=function checks together with libFuzzer's coverage in a
+# coroutine ("Cannot represent a difference across sections"): in the fuzzing build, sources
+# that hold coroutines go without that one check.
+function(arena_coroutine_sources)
+    if(NOT ARENA_FUZZ)
+        return()
+    endif()
+    foreach(source ${ARGN})
+        file(STRINGS ${source} coroutine REGEX "co_(yield|await|return)" LIMIT_COUNT 1)
+        if(coroutine)
+            set_property(SOURCE ${source} APPEND PROPERTY COMPILE_OPTIONS -fno-sanitize=function)
+        endif()
+    endforeach()
 endfunction()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, everything the build, the tests and the benchmarks need.
+# Installs, with apt-get, everything the build, the tests and the benchmarks need; with --fuzz,
+# also clang 14 and its runtime (libFuzzer, the sanitizers) for scripts/fuzz.sh.
 # Safe to run again: packages already present are left as they are.
 set -euo pipefail
 
@@ -8,6 +9,9 @@ packages=(
     nlohmann-json3-dev zlib1g-dev libicu-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
+if [ "${1:-}" = "--fuzz" ]; then
+    packages+=(clang-14 libclang-rt-14-dev llvm-14)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -7,6 +7,6 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 {
     "$root/scripts/install-deps.sh"
     cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DARENA_BUILD_TESTS=OFF
-    cmake --build "$root/build/release"
+    cmake --build "$root/build/release" ${ARENA_JOBS:+-j "$ARENA_JOBS"}
 } >&2
 exec "$root/build/release/app/arena/arena" run --content "$root/content" "$@"

@@ -68,9 +68,12 @@ std::int64_t InvariantParsing::ParseInteger(std::string_view text, std::int64_t 
         else
             result = result * 10 - digit;
     }
+    // Checked before negating: the most negative value has no positive counterpart.
     if (!negative) {
-        if (result < -max) overflow = true;
-        result = -result;
+        if (result < -max)
+            overflow = true;
+        else
+            result = -result;
     } else if (result < min) {
         overflow = true;
     }

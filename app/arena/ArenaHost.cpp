@@ -15,10 +15,16 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <stdexcept>
 
 namespace arena {
 
 namespace {
+
+struct DataDirException : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 const char* LevelPrefix(engine::LogType type) {
     switch (type) {
@@ -36,9 +42,10 @@ const char* LevelPrefix(engine::LogType type) {
     return "";
 }
 
-// A press lands through the event system like a finger's; a path that names nothing is an error
-// in the log, and the run goes on.
-void PressDueWidgets(const ArenaOptions& options, std::vector<bool>& tapped) {
+// A press lands through the event system like a finger's. A path that names nothing then is a
+// missed tap, kept with its reason for the end of the run.
+void PressDueWidgets(const ArenaOptions& options, std::vector<bool>& tapped,
+                     std::vector<std::string>& missed) {
     for (std::size_t i = 0; i < options.taps.size(); ++i) {
         if (tapped[i] || options.taps[i].at > engine::Time::RealtimeSinceStartup()) continue;
         tapped[i] = true;
@@ -46,7 +53,7 @@ void PressDueWidgets(const ArenaOptions& options, std::vector<bool>& tapped) {
             engine::UIDriver::Tap(options.taps[i].path);
             engine::Debug::Log("Tap " + options.taps[i].path);
         } catch (const std::exception& e) {
-            engine::Debug::LogError("Cannot tap " + options.taps[i].path + ": " + e.what());
+            missed[i] = e.what();
         }
     }
 }
@@ -73,6 +80,24 @@ const std::optional<std::string>* SceneContentError(engine::Engine& engine) {
     return store && store->SceneContentError() ? &store->SceneContentError() : nullptr;
 }
 
+// The data folder must exist (or be made) and take files before the engine starts on it.
+void CheckDataDir(const std::filesystem::path& dir) {
+    namespace fs = std::filesystem;
+    auto fail = [&](const std::string& why) {
+        throw DataDirException("the data folder '" + dir.string() + "' " + why);
+    };
+    std::error_code ec;
+    if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) fail("is not a folder");
+    fs::create_directories(dir, ec);
+    if (ec) fail("cannot be created: " + ec.message());
+    const fs::path probe = dir / ".arena-write-check";
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        if (!out || !(out << 'x') || !out.flush()) fail("is not writable");
+    }
+    fs::remove(probe, ec);
+}
+
 } // namespace
 
 int RunArena(const ArenaOptions& options, std::ostream& log, std::ostream& out) {
@@ -82,6 +107,8 @@ int RunArena(const ArenaOptions& options, std::ostream& log, std::ostream& out) 
         if (!fs::is_directory(options.contentDir, ec))
             throw engine::ContentException("the content folder '" + options.contentDir + "' does not exist");
         ProjectSettings project = ProjectSettings::Load(options.contentDir);
+        CheckDataDir(options.dataDir ? fs::path(*options.dataDir)
+                                     : engine::EngineSettings::DefaultDataDir(project.productName));
 
         engine::EngineSettings settings;
         settings.contentDir = options.contentDir;
@@ -91,6 +118,7 @@ int RunArena(const ArenaOptions& options, std::ostream& log, std::ostream& out) 
         settings.productName = project.productName;
         settings.developmentBuild = project.developmentBuild;
         settings.fixedDeltaTime = project.fixedDeltaTime;
+        settings.maximumDeltaTime = project.maximumDeltaTime;
         settings.screenWidth = project.screenWidth;
         settings.screenHeight = project.screenHeight;
 
@@ -114,16 +142,30 @@ int RunArena(const ArenaOptions& options, std::ostream& log, std::ostream& out) 
         std::vector<bool> tapped(options.taps.size(), false);
         bool paused = false;
         bool resumed = false;
+        std::vector<std::string> missed(options.taps.size());
         for (long frame = 0; frame < limit && !engine::Application::IsQuitRequested(); ++frame) {
-            PressDueWidgets(options, tapped);
+            PressDueWidgets(options, tapped, missed);
             ReportPauseAndResume(options, engine, paused, resumed);
             engine.Step(float(delta));
             if (const auto* error = SceneContentError(engine)) throw engine::ContentException(**error);
         }
         if (options.dump) out << engine::DumpUI();
         engine.Quit();
-        return engine::Application::ExitCode();
+        int code = engine::Application::ExitCode();
+        for (std::size_t i = 0; i < options.taps.size(); ++i) {
+            if (tapped[i] && missed[i].empty()) continue;
+            char end[32];
+            std::snprintf(end, sizeof end, "%.3f", engine::Time::RealtimeSinceStartup());
+            log << "arena: error: --tap " << options.taps[i].text
+                << " missed: " << (tapped[i] ? missed[i] : std::string("the run ended at ") + end + " s")
+                << '\n';
+            if (code == 0) code = 3;
+        }
+        return code;
     } catch (const engine::ContentException& e) {
+        log << "arena: error: " << e.what() << '\n';
+        return 1;
+    } catch (const DataDirException& e) {
         log << "arena: error: " << e.what() << '\n';
         return 1;
     } catch (const std::exception& e) {

@@ -1,6 +1,8 @@
 #include "app/arena/ArenaOptions.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 namespace arena {
 
@@ -12,6 +14,15 @@ bool ParseNumber(const std::string& text, T& value) {
     auto [p, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc() && p == end;
 }
+
+std::string FpsText(double fps) {
+    char buffer[32];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, fps).ptr;
+    return std::string(buffer, end);
+}
+
+// The engine counts frames in an int: a longer run would never end as asked.
+constexpr long kMostFrames = std::numeric_limits<int>::max();
 
 } // namespace
 
@@ -29,7 +40,9 @@ const char* ArenaUsage() {
            "  --tap PATH@S     press the widget at PATH (\"Hud/Stop\") at S simulated seconds; repeatable\n"
            "  --pause S        report the application paused at S simulated seconds (the game saves)\n"
            "  --resume S       report it resumed at S simulated seconds (after --pause)\n"
-           "  --dump           print the screens as text when the run ends (on standard output)\n";
+           "  --dump           print the screens as text when the run ends (on standard output)\n"
+           "exit codes: 1 bad content or data folder, 2 bad command line, 3 a --tap missed;\n"
+           "            otherwise the application's own (0 when it ends normally)\n";
 }
 
 std::optional<ArenaOptions> ParseArenaOptions(const std::vector<std::string>& args, std::string& error) {
@@ -53,6 +66,7 @@ std::optional<ArenaOptions> ParseArenaOptions(const std::vector<std::string>& ar
         return std::nullopt;
     }
     options.command = ArenaOptions::Command::Run;
+    std::string secondsText;
     for (i = 1; i < args.size(); ++i) {
         const std::string& option = args[i];
         if (option == "--help" || option == "-h") {
@@ -79,8 +93,8 @@ std::optional<ArenaOptions> ParseArenaOptions(const std::vector<std::string>& ar
         } else if (option == "--frames") {
             long frames = 0;
             if (!value(text)) return std::nullopt;
-            if (!ParseNumber(text, frames) || frames < 0) {
-                error = "option '--frames' needs a whole number >= 0, not '" + text + "'";
+            if (!ParseNumber(text, frames) || frames < 0 || frames > kMostFrames) {
+                error = "option '--frames' needs a whole number in [0, 2147483647], not '" + text + "'";
                 return std::nullopt;
             }
             options.frames = frames;
@@ -92,6 +106,7 @@ std::optional<ArenaOptions> ParseArenaOptions(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             options.seconds = seconds;
+            secondsText = text;
         } else if (option == "--fps") {
             double fps = 0;
             if (!value(text)) return std::nullopt;
@@ -117,7 +132,7 @@ std::optional<ArenaOptions> ParseArenaOptions(const std::vector<std::string>& ar
                 error = "option '--tap' needs PATH@SECONDS, not '" + text + "'";
                 return std::nullopt;
             }
-            options.taps.push_back({text.substr(0, at), seconds});
+            options.taps.push_back({text.substr(0, at), seconds, text});
         } else if (option == "--pause" || option == "--resume") {
             double seconds = 0;
             if (!value(text)) return std::nullopt;
@@ -135,6 +150,12 @@ std::optional<ArenaOptions> ParseArenaOptions(const std::vector<std::string>& ar
     }
     if (options.resumeAt && (!options.pauseAt || *options.resumeAt < *options.pauseAt)) {
         error = "option '--resume' needs an earlier --pause";
+        return std::nullopt;
+    }
+    if (options.seconds && !options.frames &&
+        !(std::round(*options.seconds * options.fps) <= double(kMostFrames))) {
+        error = "option '--seconds' needs a number >= 0 whose frame count at " + FpsText(options.fps) +
+                " frames per second is at most 2147483647, not '" + secondsText + "'";
         return std::nullopt;
     }
     return options;

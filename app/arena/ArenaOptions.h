@@ -22,6 +22,7 @@ struct ArenaOptions {
     struct Tap {
         std::string path;
         double at;
+        std::string text; // as given, for messages
     };
     std::vector<Tap> taps;
     // Simulated times at which the host reports the application paused and resumed.

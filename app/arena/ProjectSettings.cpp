@@ -1,11 +1,25 @@
 #include "app/arena/ProjectSettings.h"
 
-#include "engine/core/AtomicFile.h"
 #include "engine/core/Codec.h"
+#include "engine/core/JsonText.h"
+#include "engine/core/Time.h"
 
+#include <charconv>
 #include <filesystem>
 
 namespace arena {
+
+namespace {
+
+constexpr float kLongestStep = 10.f;
+
+std::string Text(float value) {
+    char buffer[32];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
+} // namespace
 
 void ProjectSettings::Layer::DeclareFields(engine::FieldSet<Layer>& fields) {
     fields.Add("index", &Layer::index).Add("name", &Layer::name);
@@ -17,6 +31,7 @@ void ProjectSettings::DeclareFields(engine::FieldSet<ProjectSettings>& fields) {
         .Add("productName", &ProjectSettings::productName)
         .Add("developmentBuild", &ProjectSettings::developmentBuild)
         .Add("fixedDeltaTime", &ProjectSettings::fixedDeltaTime)
+        .Add("maximumDeltaTime", &ProjectSettings::maximumDeltaTime)
         .Add("screenWidth", &ProjectSettings::screenWidth)
         .Add("screenHeight", &ProjectSettings::screenHeight)
         .Add("layers", &ProjectSettings::layers);
@@ -25,21 +40,22 @@ void ProjectSettings::DeclareFields(engine::FieldSet<ProjectSettings>& fields) {
 ProjectSettings ProjectSettings::Load(const std::string& contentDir) {
     ProjectSettings settings;
     std::filesystem::path file = std::filesystem::path(contentDir) / "ProjectSettings.json";
-    std::string text;
     if (!std::filesystem::exists(file)) return settings;
-    const std::string display = "content/ProjectSettings.json";
-    if (!engine::ReadWholeFile(file, text)) throw engine::ContentException(display + ": cannot be read");
-    engine::Json json;
-    try {
-        json = engine::Json::parse(text);
-    } catch (const std::exception& e) {
-        throw engine::ContentException(display + ": " + e.what());
-    }
-    engine::FromJson(json, settings, display);
+    const std::string display = file.generic_string();
+    engine::FromJson(engine::ReadJsonFile(file, display), settings, display);
+    auto fail = [&](const std::string& field, const std::string& why) {
+        throw engine::ContentException(display + ": " + field + ": " + why);
+    };
     for (const auto& layer : settings.layers)
         if (layer.index < 0 || layer.index > 31)
-            throw engine::ContentException(display + ": layers: index " + std::to_string(layer.index) +
-                                           " is not in [0, 31]");
+            fail("layers", "index " + std::to_string(layer.index) + " is not in [0, 31]");
+    // Together these bound the fixed steps one frame can run.
+    if (!(settings.fixedDeltaTime >= engine::Time::kMinimumFixedDeltaTime &&
+          settings.fixedDeltaTime <= kLongestStep))
+        fail("fixedDeltaTime", "expected seconds in [0.0001, 10], not " + Text(settings.fixedDeltaTime));
+    if (!(settings.maximumDeltaTime >= settings.fixedDeltaTime && settings.maximumDeltaTime <= kLongestStep))
+        fail("maximumDeltaTime",
+             "expected seconds in [fixedDeltaTime, 10], not " + Text(settings.maximumDeltaTime));
     return settings;
 }
 

@@ -21,6 +21,7 @@ struct ProjectSettings {
     std::string productName = "Arena";
     bool developmentBuild = true;
     float fixedDeltaTime = 0.02f;
+    float maximumDeltaTime = 1.f / 3.f;
     int screenWidth = 1080;
     int screenHeight = 1920;
     std::vector<Layer> layers;

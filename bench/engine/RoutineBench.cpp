@@ -1,6 +1,7 @@
 // The routine scheduler's frame with 10,000 routines waiting in the Update phase, against a plain
 // loop that counts down 10,000 timers (and restarts those that run out), as a hand-written timer
-// list would. A second pair starts and finishes a routine per frame and counts the allocations.
+// list would. The churn case starts and finishes a routine per frame among them: ending one must
+// not cost a pass over the others, and a frame allocates nothing.
 #include "../support/AllocationCounter.h"
 #include "../support/RatioReporter.h"
 #include "engine/core/Engine.h"
@@ -88,7 +89,9 @@ BENCHMARK(StartAndFinishARoutinePerFrame);
 } // namespace
 
 int main(int argc, char** argv) {
-    int code = bench_support::RunWithRatios(argc, argv, {{"SchedulerFrame", "PlainTimerLoop", 3.0}});
+    int code = bench_support::RunWithRatios(argc, argv,
+                                            {{"SchedulerFrame", "PlainTimerLoop", 3.0},
+                                             {"StartAndFinishARoutinePerFrame", "PlainTimerLoop", 2.0}});
     TheWorld().engine.reset();
     return code;
 }

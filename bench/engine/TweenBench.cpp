@@ -1,6 +1,7 @@
 // A frame with 5,000 float tweens easing out-quad, against a plain loop that evaluates the same
-// ease 5,000 times and writes the values. A second benchmark starts and finishes a tween per
-// frame and counts the allocations.
+// ease 5,000 times and writes the values. The churn case starts and finishes a tween per frame
+// among them: it may cost a quarter more than the frame (a tween's start and end), never a pass
+// over the others, and a frame allocates nothing.
 #include "../support/AllocationCounter.h"
 #include "../support/RatioReporter.h"
 #include "engine/core/Engine.h"
@@ -89,7 +90,9 @@ BENCHMARK(StartAndFinishATweenPerFrame);
 } // namespace
 
 int main(int argc, char** argv) {
-    int code = bench_support::RunWithRatios(argc, argv, {{"TweenFrame", "PlainEaseLoop", 3.0}});
+    int code = bench_support::RunWithRatios(
+        argc, argv,
+        {{"TweenFrame", "PlainEaseLoop", 3.0}, {"StartAndFinishATweenPerFrame", "TweenFrame", 1.25}});
     TheWorld().engine.reset();
     return code;
 }

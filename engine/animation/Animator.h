@@ -151,6 +151,8 @@ public:
     const std::vector<AnimatorClipSample>& GraphSamples() const { return _graphSamples; }
 
 protected:
+    // The frame's hook stays unused: the animation module advances animators in its own phase.
+    using Behaviour::Update;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -61,6 +61,9 @@ private:
     int _updateIndex = -1;
     int _lateUpdateIndex = -1;
     int _fixedUpdateIndex = -1;
+    int _pauseIndex = -1;
+    int _focusIndex = -1;
+    int _quitIndex = -1;
     friend struct HookLists;
 };
 

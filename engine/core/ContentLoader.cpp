@@ -5,15 +5,16 @@
 #include "engine/core/Cloner.h"
 #include "engine/core/Codec.h"
 #include "engine/core/CoreAccess.h"
+#include "engine/core/EngineState.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 
-#include <fstream>
+#include <algorithm>
 #include <initializer_list>
 #include <map>
-#include <sstream>
 
 namespace engine {
 
@@ -94,7 +95,8 @@ public:
         _roots.clear();
     }
 
-    SceneObject* BuildObject(const Json& entry, Transform* parent, bool asTemplate);
+    // `depth` counts the objects above this one in the tree being built.
+    SceneObject* BuildObject(const Json& entry, Transform* parent, bool asTemplate, int depth = 0);
 
     static void CheckKeys(Builder& b, const Json& entry, std::initializer_list<const char*> allowed) {
         if (!entry.is_object()) b.Fail("expected an object");
@@ -152,7 +154,19 @@ private:
     std::vector<SceneObject*> _roots;
 };
 
-SceneObject* Builder::BuildObject(const Json& entry, Transform* parent, bool asTemplate) {
+// Deeper trees are refused: building, copying and destroying walk them recursively.
+constexpr int kMaxObjectDepth = 100;
+
+int TreeHeight(const Transform* t) {
+    int height = 0;
+    for (std::size_t i = 0; i < t->ChildCount(); ++i)
+        height = std::max(height, TreeHeight(t->GetChild(i)));
+    return height + 1;
+}
+
+SceneObject* Builder::BuildObject(const Json& entry, Transform* parent, bool asTemplate, int depth) {
+    if (depth >= kMaxObjectDepth)
+        Fail("objects are nested more than " + std::to_string(kMaxObjectDepth) + " deep");
     CheckKeys(*this, entry,
               {"name", "id", "active", "layer", "tag", "static", "instance", "transform", "components",
                "children"});
@@ -166,6 +180,9 @@ SceneObject* Builder::BuildObject(const Json& entry, Transform* parent, bool asT
         auto* source = static_cast<ObjectTemplate*>(ResolveReference(
             it->get<std::string>(), [](Object* o) { return dynamic_cast<ObjectTemplate*>(o); },
             "object template"));
+        if (depth + TreeHeight(source->Root()->transform()) > kMaxObjectDepth)
+            Fail("objects are nested more than " + std::to_string(kMaxObjectDepth) +
+                 " deep with the template's");
         CloneContext context;
         object = Cloner::CloneTree(source->Root(), asTemplate, context);
     } else {
@@ -253,7 +270,7 @@ SceneObject* Builder::BuildObject(const Json& entry, Transform* parent, bool asT
         if (!children->is_array()) Fail("expected an array");
         for (std::size_t i = 0; i < children->size(); ++i) {
             ReadContext::Scope item(*this, "[" + std::to_string(i) + "]");
-            BuildObject((*children)[i], object->transform(), asTemplate);
+            BuildObject((*children)[i], object->transform(), asTemplate, depth + 1);
         }
     }
     return object;
@@ -262,29 +279,16 @@ SceneObject* Builder::BuildObject(const Json& entry, Transform* parent, bool asT
 } // namespace
 
 Json ContentLoader::ParseFile(const std::filesystem::path& file, const std::string& displayName) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentException(displayName + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string content = text.str();
-    try {
-        return Json::parse(content);
-    } catch (const nlohmann::json::parse_error& e) {
-        // Turn the byte offset into a line and column for the reader.
-        std::size_t line = 1, column = 1;
-        for (std::size_t i = 0; i + 1 < e.byte && i < content.size(); ++i) {
-            if (content[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
-        std::string message = e.what();
-        if (auto at = message.find("syntax error"); at != std::string::npos) message = message.substr(at);
-        throw ContentException(displayName + ":" + std::to_string(line) + ":" + std::to_string(column) +
-                               ": JSON " + message);
-    }
+    return ReadJsonFile(file, displayName);
+}
+
+std::string ContentLoader::DisplayName(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    Engine* engine = Engine::TryCurrent();
+    if (!engine) return file.generic_string();
+    fs::path relative = file.lexically_normal().lexically_relative(CurrentState().application.dataPath);
+    if (relative.empty() || *relative.begin() == "..") return file.generic_string();
+    return (engine->Settings().contentDir / relative).generic_string();
 }
 
 ContentLoader::Kind ContentLoader::KindOf(const Json& root) {

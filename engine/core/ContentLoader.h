@@ -34,6 +34,9 @@ public:
 
     // Raises ContentException naming the file, with line and column, on a syntax error.
     static Json ParseFile(const std::filesystem::path& file, const std::string& displayName);
+    // How errors name a content file: the content folder as the host was given it, then the
+    // file's path inside it.
+    static std::string DisplayName(const std::filesystem::path& file);
     static Kind KindOf(const Json& root);
 
     // The root objects of a scene file, built outside every scene: nothing has run yet.

@@ -12,7 +12,7 @@
 namespace engine {
 
 struct CoreAccess {
-    static std::vector<SceneObject*>& Roots(Scene& scene) { return scene._roots; }
+    static std::vector<SceneObject*>& Roots(Scene& scene) { return scene.Roots(); }
     static void SetLoaded(Scene& scene, bool loaded) { scene._loaded = loaded; }
 
     // Moves a whole subtree to a scene (or out of every scene, with none).

@@ -5,8 +5,10 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -32,15 +34,20 @@ std::filesystem::path EngineSettings::DefaultDataDir(const std::string& productN
 
 Object* ObjectStore::Adopt(std::unique_ptr<Object> object) {
     Object* raw = object.get();
-    owned.emplace(raw, std::move(object));
+    raw->_storeIndex = owned.size();
+    owned.push_back(std::move(object));
     return raw;
 }
 
 void ObjectStore::Bury(Object* object) {
-    auto it = owned.find(object);
-    if (it == owned.end()) return;
-    graveyard.push_back(std::move(it->second));
-    owned.erase(it);
+    const std::size_t index = object->_storeIndex;
+    if (index >= owned.size() || owned[index].get() != object) return;
+    graveyard.push_back(std::move(owned[index]));
+    if (index + 1 != owned.size()) {
+        owned[index] = std::move(owned.back());
+        owned[index]->_storeIndex = index;
+    }
+    owned.pop_back();
 }
 
 // ---- Engine --------------------------------------------------------------------------------
@@ -48,9 +55,15 @@ void ObjectStore::Bury(Object* object) {
 Engine::Engine(EngineSettings settings)
     : _settings(std::move(settings)), _state(std::make_unique<EngineState>()) {
     if (g_current) throw InvalidOperationException("Only one engine can run at a time.");
+    if (!(_settings.fixedDeltaTime >= Time::kMinimumFixedDeltaTime) ||
+        !std::isfinite(_settings.fixedDeltaTime))
+        throw ArgumentOutOfRangeException("fixedDeltaTime", "The fixed step must be at least 0.0001 s.");
+    if (!(_settings.maximumDeltaTime > 0) || !std::isfinite(_settings.maximumDeltaTime))
+        throw ArgumentOutOfRangeException("maximumDeltaTime", "The maximum delta time must be positive.");
     g_current = this;
     auto& s = *_state;
     s.time.fixedDeltaTime = _settings.fixedDeltaTime;
+    s.time.maximumDeltaTime = _settings.maximumDeltaTime;
     s.random.Seed(_settings.seed);
     s.screen.width = _settings.screenWidth;
     s.screen.height = _settings.screenHeight;
@@ -89,13 +102,13 @@ Engine::~Engine() {
     }
     CollectDestroyed();
     std::vector<Object*> remaining;
-    for (auto& [raw, owned] : s.store.owned)
+    for (auto& owned : s.store.owned)
         remaining.push_back(owned.get());
     for (Object* object : remaining)
         if (auto* so = dynamic_cast<SceneObject*>(object); so && IsAlive(so) && !so->transform()->Parent())
             Object::DestroyImmediate(so);
     remaining.clear();
-    for (auto& [raw, owned] : s.store.owned)
+    for (auto& owned : s.store.owned)
         remaining.push_back(owned.get());
     for (Object* object : remaining)
         Object::DestroyImmediate(object);
@@ -156,14 +169,14 @@ void Engine::RunFixedStep() {
 }
 
 void Engine::Step(float deltaTime) {
-    if (deltaTime < 0) deltaTime = 0;
+    if (!(deltaTime >= 0)) deltaTime = 0;
     auto& s = *_state;
     auto& time = s.time;
     ++time.frameCount;
     time.unscaledDeltaTime = deltaTime;
     time.unscaledTime += deltaTime;
     time.realtime += deltaTime;
-    time.deltaTime = deltaTime * time.timeScale;
+    time.deltaTime = std::min(deltaTime * time.timeScale, time.maximumDeltaTime);
     time.time += time.deltaTime;
 
     // Operations asked for last frame complete now.

@@ -32,6 +32,9 @@ struct EngineSettings {
     float screenDpi = 440.f;
     int refreshRate = 60;
     float fixedDeltaTime = 0.02f;
+    // The most game time one frame advances, whatever its real length: it bounds the fixed
+    // steps a slow frame catches up on.
+    float maximumDeltaTime = 1.f / 3.f;
     bool echoLog = false; // also print every log message to standard error
 
     // The per-user data folder: $XDG_DATA_HOME/<product>, else ~/.local/share/<product>.

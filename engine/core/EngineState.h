@@ -38,6 +38,7 @@ struct TimeState {
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;
+    float maximumDeltaTime = 1.f / 3.f;
     double fixedAccumulator = 0;
     double levelLoadTime = 0;
     int frameCount = 0;
@@ -98,7 +99,9 @@ struct PreferencesState {
 // Owns every scene object and asset. Destroyed objects wait in the graveyard until the end of
 // the frame, so code still running inside them (a hook destroying its own object) is safe.
 struct ObjectStore {
-    std::unordered_map<const Object*, std::unique_ptr<Object>> owned;
+    // In adoption order but for the gaps that burials fill from the back; each object knows its
+    // place, so adopting and burying cost no lookup.
+    std::vector<std::unique_ptr<Object>> owned;
     std::vector<std::unique_ptr<Object>> graveyard;
     std::vector<Ref<Object>> pendingDestroy;
 

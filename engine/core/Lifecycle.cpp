@@ -20,9 +20,13 @@ void HookLists::Add(Behaviour* b, unsigned mask) {
     if (mask & HookUpdate) add(update, b->_updateIndex);
     if (mask & HookLateUpdate) add(lateUpdate, b->_lateUpdateIndex);
     if (mask & HookFixedUpdate) add(fixedUpdate, b->_fixedUpdateIndex);
-    if (mask & HookApplicationPause) pause.push_back(b);
-    if (mask & HookApplicationFocus) focus.push_back(b);
-    if (mask & HookApplicationQuit) quit.push_back(b);
+    auto addMessage = [&](std::vector<Behaviour*>& list, int& index) {
+        index = int(list.size());
+        list.push_back(b);
+    };
+    if (mask & HookApplicationPause) addMessage(pause, b->_pauseIndex);
+    if (mask & HookApplicationFocus) addMessage(focus, b->_focusIndex);
+    if (mask & HookApplicationQuit) addMessage(quit, b->_quitIndex);
 }
 
 void HookLists::SetRunnable(Behaviour* b, bool runnable) {
@@ -43,19 +47,19 @@ void HookLists::Remove(Behaviour* b, unsigned mask) {
         }
         index = -1;
     };
-    auto removeScan = [&](std::vector<Behaviour*>& list) {
-        auto it = std::find(list.begin(), list.end(), b);
-        if (it != list.end()) {
-            *it = nullptr;
+    auto removeMessage = [&](std::vector<Behaviour*>& list, int& index) {
+        if (index >= 0 && index < int(list.size()) && list[std::size_t(index)] == b) {
+            list[std::size_t(index)] = nullptr;
             ++holes;
         }
+        index = -1;
     };
     if (mask & HookUpdate) removeAt(update, b->_updateIndex);
     if (mask & HookLateUpdate) removeAt(lateUpdate, b->_lateUpdateIndex);
     if (mask & HookFixedUpdate) removeAt(fixedUpdate, b->_fixedUpdateIndex);
-    if (mask & HookApplicationPause) removeScan(pause);
-    if (mask & HookApplicationFocus) removeScan(focus);
-    if (mask & HookApplicationQuit) removeScan(quit);
+    if (mask & HookApplicationPause) removeMessage(pause, b->_pauseIndex);
+    if (mask & HookApplicationFocus) removeMessage(focus, b->_focusIndex);
+    if (mask & HookApplicationQuit) removeMessage(quit, b->_quitIndex);
 }
 
 void HookLists::CompactIfIdle() {
@@ -69,11 +73,21 @@ void HookLists::CompactIfIdle() {
             }
         list.resize(out);
     };
+    auto compactMessages = [](std::vector<Behaviour*>& list, int Behaviour::*index) {
+        std::size_t out = 0;
+        for (Behaviour* b : list)
+            if (b) {
+                b->*index = int(out);
+                list[out++] = b;
+            }
+        list.resize(out);
+    };
     compact(update, &Behaviour::_updateIndex);
     compact(lateUpdate, &Behaviour::_lateUpdateIndex);
     compact(fixedUpdate, &Behaviour::_fixedUpdateIndex);
-    for (auto* list : {&pause, &focus, &quit})
-        std::erase(*list, nullptr);
+    compactMessages(pause, &Behaviour::_pauseIndex);
+    compactMessages(focus, &Behaviour::_focusIndex);
+    compactMessages(quit, &Behaviour::_quitIndex);
     holes = 0;
 }
 
@@ -224,7 +238,7 @@ void Lifecycle::DestroySceneObject(SceneObject* root) {
         parent->RemoveChild(t);
         t->_parent = nullptr;
     } else if (Scene* scene = root->_scene) {
-        std::erase(scene->_roots, root);
+        scene->RemoveRoot(root);
     }
 
     auto& store = CurrentState().store;

@@ -153,6 +153,7 @@ private:
     ObjectSlot* _slot;
     std::string _name;
     bool _destroyPending = false;
+    std::size_t _storeIndex = 0; // where the object store keeps it, when it owns it
 };
 
 // The engine's existence test: none and destroyed objects both read as missing.

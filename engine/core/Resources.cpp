@@ -50,13 +50,6 @@ std::string CacheKey(std::string_view path) {
     return key;
 }
 
-std::string DisplayName(const fs::path& file) {
-    const auto& content = CurrentState().application.dataPath;
-    std::error_code ec;
-    fs::path relative = fs::relative(file, content, ec);
-    return ec ? file.string() : (fs::path("content") / relative).generic_string();
-}
-
 bool IsText(const TypeInfo* requested) {
     return requested && requested->IsA(TextAsset::StaticType());
 }
@@ -127,7 +120,7 @@ Object* Resources::LoadOrThrow(std::string_view path, const Accepts& accepts, co
         throw ContentException("\"" + key + "\" refers back to itself while it is being loaded");
     if (file.extension() != ".json") return nullptr;
 
-    std::string display = DisplayName(file);
+    std::string display = ContentLoader::DisplayName(file);
     Json root = ContentLoader::ParseFile(file, display);
     if (ContentLoader::KindOf(root) == ContentLoader::Kind::Plain) return nullptr;
     if (ContentLoader::KindOf(root) == ContentLoader::Kind::Scene)

@@ -22,8 +22,8 @@ public:
     const std::string& Path() const { return _path; }
     bool IsLoaded() const { return _loaded; }
 
-    std::size_t RootCount() const { return _roots.size(); }
-    const std::vector<SceneObject*>& GetRootObjects() const { return _roots; }
+    std::size_t RootCount() const { return Roots().size(); }
+    const std::vector<SceneObject*>& GetRootObjects() const { return Roots(); }
 
 private:
     friend class SceneManager;
@@ -37,7 +37,19 @@ private:
     std::string _name;
     std::string _path;
     bool _loaded = false;
-    std::vector<SceneObject*> _roots;
+
+    // A root leaves in constant time: it is noted, and the list drops every noted root at its
+    // next use, in one pass, so tearing down many roots is linear. The notes are only compared,
+    // never followed: the objects may be gone by then.
+    std::vector<SceneObject*>& Roots() const {
+        if (!_leaving.empty()) DropLeavingRoots();
+        return _rootList;
+    }
+    void RemoveRoot(const SceneObject* root) { _leaving.push_back(root); }
+    void DropLeavingRoots() const;
+
+    mutable std::vector<SceneObject*> _rootList;
+    mutable std::vector<const SceneObject*> _leaving;
 };
 
 } // namespace engine

@@ -61,7 +61,7 @@ Scene* SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     if (file.empty())
         throw ContentException("Scene \"" + std::string(name) + "\" cannot be loaded: " + error);
     auto& state = CurrentState();
-    std::string display = (std::filesystem::path("content") / "Scenes" / file.filename()).generic_string();
+    std::string display = ContentLoader::DisplayName(file);
 
     // Built before anything is unloaded, so a broken scene leaves the running ones as they are.
     Json root = ContentLoader::ParseFile(file, display);

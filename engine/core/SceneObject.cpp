@@ -39,7 +39,7 @@ SceneObject* SceneObject::Create(std::string name, Transform* parent) {
     } else {
         Scene* scene = SceneManager::GetActiveScene();
         object->_scene = scene;
-        if (scene) scene->_roots.push_back(object);
+        if (scene) scene->Roots().push_back(object);
     }
     Lifecycle::RefreshActive(object);
     return object;

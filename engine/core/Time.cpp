@@ -2,6 +2,8 @@
 
 #include "engine/core/EngineState.h"
 
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -33,8 +35,17 @@ float Time::FixedDeltaTime() {
     return T().fixedDeltaTime;
 }
 void Time::SetFixedDeltaTime(float step) {
-    if (!(step > 0)) throw ArgumentOutOfRangeException("fixedDeltaTime", "The fixed step must be positive.");
+    if (!(step >= kMinimumFixedDeltaTime) || !std::isfinite(step))
+        throw ArgumentOutOfRangeException("fixedDeltaTime", "The fixed step must be at least 0.0001 s.");
     T().fixedDeltaTime = step;
+}
+float Time::MaximumDeltaTime() {
+    return T().maximumDeltaTime;
+}
+void Time::SetMaximumDeltaTime(float maximum) {
+    if (!(maximum > 0) || !std::isfinite(maximum))
+        throw ArgumentOutOfRangeException("maximumDeltaTime", "The maximum delta time must be positive.");
+    T().maximumDeltaTime = maximum;
 }
 float Time::FixedTime() {
     return float(T().fixedTime);

@@ -221,9 +221,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent) {
         if (parent || self->IsTemplate()) return;
         // A root already listed in its scene stays where it is; a detached object joins a scene.
-        if (self->_scene && std::find(self->_scene->_roots.begin(), self->_scene->_roots.end(), self) !=
-                                self->_scene->_roots.end())
-            return;
+        if (self->_scene) {
+            const auto& roots = self->_scene->Roots();
+            if (std::find(roots.begin(), roots.end(), self) != roots.end()) return;
+        }
     }
     if (parent && parent->IsChildOf(this)) {
         Debug::LogError("Cannot make an object a child of itself or of one of its descendants.", self);
@@ -244,7 +245,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (_parent)
         _parent->RemoveChild(this);
     else if (self->_scene)
-        std::erase(self->_scene->_roots, self);
+        self->_scene->RemoveRoot(self);
 
     _parent = parent;
     Scene* scene = nullptr;
@@ -253,7 +254,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         scene = parent->sceneObject()->_scene;
     } else if (!self->IsTemplate()) {
         scene = self->_scene ? self->_scene : SceneManager::GetActiveScene();
-        if (scene) scene->_roots.push_back(self);
+        if (scene) scene->Roots().push_back(self);
     }
     if (scene != self->_scene) CoreAccess::SetSceneOfSubtree(self, scene);
 

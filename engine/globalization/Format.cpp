@@ -8,6 +8,10 @@ namespace {
 [[noreturn]] void Malformed() {
     throw FormatException("Input string was not in a correct format.");
 }
+
+// Indexes and alignments past this are refused: no argument list or padding is that long, and
+// the digits can no longer overflow.
+constexpr std::size_t kLimit = 1000000;
 } // namespace
 
 std::string FormatWith(const CultureInfo& culture, std::string_view format, std::span<const FormatArg> args) {
@@ -40,13 +44,14 @@ std::string FormatWith(const CultureInfo& culture, std::string_view format, std:
         bool anyDigit = false;
         while (i < n && format[i] >= '0' && format[i] <= '9') {
             index = index * 10 + std::size_t(format[i] - '0');
+            if (index > kLimit) Malformed();
             anyDigit = true;
             ++i;
         }
         if (!anyDigit) Malformed();
         while (i < n && format[i] == ' ')
             ++i;
-        int alignment = 0;
+        std::ptrdiff_t alignment = 0;
         if (i < n && format[i] == ',') {
             ++i;
             while (i < n && format[i] == ' ')
@@ -56,6 +61,7 @@ std::string FormatWith(const CultureInfo& culture, std::string_view format, std:
             bool alignmentDigit = false;
             while (i < n && format[i] >= '0' && format[i] <= '9') {
                 alignment = alignment * 10 + (format[i] - '0');
+                if (alignment > std::ptrdiff_t(kLimit)) Malformed();
                 alignmentDigit = true;
                 ++i;
             }

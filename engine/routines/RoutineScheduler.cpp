@@ -276,7 +276,9 @@ void RoutineScheduler::RunPhase(RoutinePhase phase) {
         Visit(phase, i, tick);
     }
     _iterating[p] = false;
-    if (_deadItems[p] > 0) Compact(phase);
+    // Ended routines leave holes that the scan skips with its one comparison; closing them costs
+    // a pass over the list, so it waits until they are a quarter of it: ending is O(1) amortised.
+    if (_deadItems[p] > 0 && _deadItems[p] * 4 >= items.size()) Compact(phase);
 }
 
 void RoutineScheduler::Visit(RoutinePhase phase, std::size_t i, double tick) {

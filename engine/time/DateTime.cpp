@@ -124,13 +124,17 @@ int DateTime::DayOfYear() const {
     return int(_ticks / TimeSpan::TicksPerDay - kDaysTo1970 - DaysFromCivil(year, 1, 1)) + 1;
 }
 
-DateTime DateTime::ToUniversalTime() const {
-    if (_kind == DateTimeKind::Utc) return *this;
-    // The offset that applies at this local time: found from the offset near it.
+TimeSpan DateTime::LocalOffset() const {
+    // Found from the offset near it, without leaving the range of dates.
     TimeSpan offset = WallClock::UtcOffset(DateTime(_ticks, DateTimeKind::Utc));
     std::int64_t guess = _ticks - offset.Ticks();
     if (guess >= 0 && guess <= kMaxTicks) offset = WallClock::UtcOffset(DateTime(guess, DateTimeKind::Utc));
-    return DateTime(_ticks, DateTimeKind::Utc).AddTicks(-offset.Ticks());
+    return offset;
+}
+
+DateTime DateTime::ToUniversalTime() const {
+    if (_kind == DateTimeKind::Utc) return *this;
+    return DateTime(_ticks, DateTimeKind::Utc).AddTicks(-LocalOffset().Ticks());
 }
 
 DateTime DateTime::ToLocalTime() const {
@@ -252,12 +256,11 @@ std::string DateTime::ToString(std::string_view format, const CultureInfo& cultu
             if (_kind == DateTimeKind::Utc)
                 out += "Z";
             else if (_kind == DateTimeKind::Local)
-                out += Offset(WallClock::UtcOffset(ToUniversalTime()), 3);
+                out += Offset(LocalOffset(), 3);
             run = 1;
             break;
         case 'z': {
-            TimeSpan offset =
-                _kind == DateTimeKind::Utc ? TimeSpan() : WallClock::UtcOffset(ToUniversalTime());
+            TimeSpan offset = _kind == DateTimeKind::Utc ? TimeSpan() : LocalOffset();
             out += Offset(offset, std::min<std::size_t>(run, 3));
             break;
         }

@@ -91,6 +91,8 @@ public:
                          const CultureInfo& culture = CultureInfo::CurrentCulture()) const;
 
 private:
+    // The UTC offset in force at this time read as local; near the ends of the range too.
+    TimeSpan LocalOffset() const;
     std::int64_t _ticks = 0;
     DateTimeKind _kind = DateTimeKind::Unspecified;
 };

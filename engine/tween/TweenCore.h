@@ -98,7 +98,9 @@ public:
         Ref<Object> targetObject; // set when the target is an engine object: a dead one matches nothing
         Ref<SceneObject> link;
         std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill, onRewind;
+        std::uint32_t rootIndex = kNoRoot; // where it sits in its update list, when not nested
     };
+    static constexpr std::uint32_t kNoRoot = 0xffffffffu;
     Extras& Cold() noexcept { return *_extras; }
     const Extras& Cold() const noexcept { return *_extras; }
     void SetTarget(const void* target, Object* object) {

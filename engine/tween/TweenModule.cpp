@@ -50,7 +50,7 @@ TweenModule* TweenModule::Find() noexcept {
 }
 
 TweenModule::Busy::~Busy() {
-    if (--module._busy == 0 && (!module._dead.empty() || module._holes)) module.Flush();
+    if (--module._busy == 0 && !module._dead.empty()) module.Flush();
 }
 
 // ---- Creation and recycling -----------------------------------------------------------------
@@ -90,7 +90,7 @@ void TweenModule::Register(TweenCore& tween) {
     } else {
         if (++_activeTweens > _tweenCapacity) Grow(_tweenCapacity, _activeTweens, "tweens");
     }
-    _roots[int(TweenUpdateType::Normal)].push_back(&tween);
+    AddRoot(tween, TweenUpdateType::Normal);
 }
 
 void TweenModule::Grow(int& capacity, int needed, const char* what) {
@@ -119,11 +119,11 @@ void TweenModule::Recycle(TweenCore& tween) {
 
 void TweenModule::Flush() {
     Busy busy(*this); // what the recycled tweens release may kill others: they wait for the next flush
-    _holes = false;
     std::vector<TweenCore*> dead;
     dead.swap(_dead);
-    for (auto& roots : _roots)
-        std::erase_if(roots, [](const TweenCore* t) { return !t || !t->active; });
+    for (TweenCore* tween : dead)
+        RemoveRoot(*tween);
+    CloseRootHoles();
     for (TweenCore* tween : dead)
         Recycle(*tween);
     dead.clear();
@@ -335,12 +335,36 @@ void TweenModule::GotoFromOutside(TweenCore& tween, float fullPosition, bool and
     if (tween.complete && tween.autoKill && !tween.IsNested()) Kill(tween, false);
 }
 
+void TweenModule::AddRoot(TweenCore& tween, TweenUpdateType type) {
+    auto& roots = _roots[int(type)];
+    tween.Cold().rootIndex = std::uint32_t(roots.size());
+    roots.push_back(&tween);
+}
+
 void TweenModule::RemoveRoot(TweenCore& tween) {
-    // A hole, not an erase: a frame may be walking the list. The next flush closes it.
-    auto& roots = _roots[int(tween.updateType)];
-    if (auto it = std::find(roots.begin(), roots.end(), &tween); it != roots.end()) *it = nullptr;
-    _holes = true;
-    if (_busy == 0) Flush();
+    // A hole, not an erase: a frame may be walking the list, and an erase would cost a pass.
+    std::uint32_t& index = tween.Cold().rootIndex;
+    if (index == TweenCore::kNoRoot) return;
+    const int type = int(tween.updateType);
+    _roots[type][index] = nullptr;
+    ++_rootHoles[type];
+    index = TweenCore::kNoRoot;
+}
+
+// Holes are closed once they are a quarter of their list, so ending a tween is O(1) amortised.
+void TweenModule::CloseRootHoles() {
+    for (int type = 0; type < int(_roots.size()); ++type) {
+        auto& roots = _roots[std::size_t(type)];
+        if (_rootHoles[std::size_t(type)] == 0 || _rootHoles[std::size_t(type)] * 4 < roots.size()) continue;
+        std::size_t kept = 0;
+        for (TweenCore* tween : roots)
+            if (tween) {
+                tween->Cold().rootIndex = std::uint32_t(kept);
+                roots[kept++] = tween;
+            }
+        roots.resize(kept);
+        _rootHoles[std::size_t(type)] = 0;
+    }
 }
 
 void TweenModule::SetUpdate(TweenCore& tween, TweenUpdateType type, bool unscaled) {
@@ -348,7 +372,8 @@ void TweenModule::SetUpdate(TweenCore& tween, TweenUpdateType type, bool unscale
     if (tween.updateType == type) return;
     if (!tween.IsNested()) {
         RemoveRoot(tween);
-        _roots[int(type)].push_back(&tween);
+        AddRoot(tween, type);
+        if (_busy == 0) CloseRootHoles();
     }
     tween.updateType = type;
 }
@@ -422,6 +447,7 @@ bool TweenModule::AddToSequence(SequenceCore& sequence, TweenCore& child, float 
     }
     if (child.loops < 0) child.loops = 1; // a nested tween cannot loop forever
     RemoveRoot(child);
+    if (_busy == 0) CloseRootHoles();
     child.parent = &sequence;
     child.locked = true;
     child.playing = true;

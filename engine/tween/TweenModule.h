@@ -93,7 +93,9 @@ private:
     // Tweens live in blocks of memory of their own, so that a frame walks them in order.
     void* Slab(std::size_t size);
     void Register(TweenCore& tween);
+    void AddRoot(TweenCore& tween, TweenUpdateType type);
     void RemoveRoot(TweenCore& tween);
+    void CloseRootHoles();
     void RunUpdate(TweenUpdateType type);
     void Advance(TweenCore& tween, float deltaTime);
     void Recycle(TweenCore& tween);
@@ -108,9 +110,9 @@ private:
     std::size_t _blockUsed = 0;
     std::unordered_map<std::type_index, std::vector<TweenCore*>> _free;
     std::array<std::vector<TweenCore*>, 3> _roots;
+    std::array<std::size_t, 3> _rootHoles{};
     std::vector<TweenCore*> _dead;
     int _busy = 0;
-    bool _holes = false;
     int _tweenCapacity = 200;
     int _sequenceCapacity = 50;
     int _activeTweens = 0;

@@ -110,7 +110,7 @@ void Canvas::UpdateRect() {
     RectTransform* rt = rectTransform();
     const float scale = _scaleFactor > 0.0f ? _scaleFactor : 1.0f;
     Camera* camera = _renderMode == RenderMode::ScreenSpaceCamera ? _worldCamera.Get() : nullptr;
-    Vector2 pixels(float(Screen::Width()), float(Screen::Height()));
+    Vector2 pixels(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
     Vector3 centre(pixels.x * 0.5f, pixels.y * 0.5f, 0.0f);
     Quaternion rotation = Quaternion::Identity();
     float worldScale = scale;

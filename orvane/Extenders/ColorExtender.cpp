@@ -16,8 +16,10 @@ Color WithHSV(const Color& color, int component, float value) {
     return ColorExtender::FromHSV(hsv.x, hsv.y, hsv.z, color.a);
 }
 
+// A channel that is not a number writes as 00.
 unsigned Channel(float value) {
-    return static_cast<unsigned>(engine::Mathf::Clamp01(value) * 255.0f);
+    const float clamped = engine::Mathf::Clamp01(value);
+    return clamped >= 0 ? static_cast<unsigned>(clamped * 255.0f) : 0u;
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "orvane/Extenders/Int32Extender.h"
 
 #include "engine/globalization/NumberFormat.h"
+#include "orvane/Extenders/Int64Extender.h"
 #include "orvane/Extenders/NumberTexts.h"
 
 #include <cmath>
+#include <limits>
 
 namespace orvane {
 
@@ -11,7 +13,8 @@ using engine::CultureInfo;
 using engine::NumberFormat;
 
 int Int32Extender::RoundToNearest(int value, int nearest) {
-    return int(std::round(double(value) / double(nearest))) * nearest;
+    return int(Int64Extender::RoundToNearestWithin(value, nearest, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
 }
 
 const std::string& Int32Extender::ToStringNoAlloc(int value) {

@@ -17,10 +17,14 @@ public:
         return minInclusive <= i && i < maxExclusive;
     }
 
-    // The nearest multiple of `nearest`, halves away from zero; `nearest` must not be 0.
+    // The nearest multiple of `nearest`, halves away from zero; `nearest` must not be 0. Near the
+    // ends of the range, the nearest multiple that fits in an int.
     static int RoundToNearest(int value, int nearest);
     // In [0, length) for a positive length, negative values too; `length` must not be 0.
-    static int Repeat(int value, int length) { return ((value % length) + length) % length; }
+    static int Repeat(int value, int length) {
+        const long long wide = length; // INT_MIN % -1 and the sum overflow in an int
+        return int(((value % wide) + wide) % wide);
+    }
 
     // The cached text of the value clamped to [0, 9999].
     static const std::string& ToStringNoAlloc(int value);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace orvane {
 
@@ -34,7 +35,18 @@ const std::array<const char*, 5> kSizeSuffixes{"B", "KB", "MB", "GB", "TB"};
 } // namespace
 
 std::int64_t Int64Extender::RoundToNearest(std::int64_t value, std::int64_t nearest) {
-    return std::int64_t(std::round(double(value) / double(nearest))) * nearest;
+    return RoundToNearestWithin(value, nearest, std::numeric_limits<std::int64_t>::min(),
+                                std::numeric_limits<std::int64_t>::max());
+}
+
+std::int64_t Int64Extender::RoundToNearestWithin(std::int64_t value, std::int64_t nearest, std::int64_t low,
+                                                 std::int64_t high) {
+    // The quotient can reach 2^63 and the product 2^126: both are computed wide.
+    const __int128 step = nearest < 0 ? -__int128(nearest) : __int128(nearest);
+    const __int128 rounded = __int128(std::round(double(value) / double(nearest))) * nearest;
+    if (rounded > high) return std::int64_t(high / step * step);
+    if (rounded < low) return std::int64_t(low / step * step);
+    return std::int64_t(rounded);
 }
 
 const std::string& Int64Extender::ToStringNoAlloc(std::int64_t value) {

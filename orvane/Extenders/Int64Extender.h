@@ -22,6 +22,10 @@ public:
     }
     // The nearest multiple of `nearest`, halves away from zero; `nearest` must not be 0.
     static std::int64_t RoundToNearest(std::int64_t value, std::int64_t nearest);
+    // As RoundToNearest, for a result that must lie in [low, high] (which hold 0): past them, the
+    // nearest multiple inside.
+    static std::int64_t RoundToNearestWithin(std::int64_t value, std::int64_t nearest, std::int64_t low,
+                                             std::int64_t high);
 
     static const std::string& ToStringNoAlloc(std::int64_t value);
     // 999, 1.2k, 1.2m, 1.2b, 1t: truncated. Below 1000 the culture-independent text.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/AtomicFile.h"
+#include "engine/globalization/Unicode.h"
 
 #include <cstdint>
 #include <system_error>
@@ -11,24 +12,6 @@ namespace fs = std::filesystem;
 namespace orvane {
 
 namespace {
-
-void AppendUtf8(std::string& out, std::uint32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 std::uint32_t Unit(std::string_view bytes, std::size_t at, std::size_t width, bool bigEndian) {
     std::uint32_t value = 0;
@@ -50,7 +33,7 @@ std::string FromUtf16(std::string_view bytes, bool bigEndian) {
                 at += 2;
             }
         }
-        AppendUtf8(out, code);
+        engine::Unicode::Append(out, char32_t(code)); // lone surrogates become U+FFFD
     }
     return out;
 }
@@ -58,7 +41,7 @@ std::string FromUtf16(std::string_view bytes, bool bigEndian) {
 std::string FromUtf32(std::string_view bytes, bool bigEndian) {
     std::string out;
     for (std::size_t at = 0; at + 3 < bytes.size(); at += 4)
-        AppendUtf8(out, Unit(bytes, at, 4, bigEndian));
+        engine::Unicode::Append(out, char32_t(Unit(bytes, at, 4, bigEndian))); // so do values past U+10FFFF
     return out;
 }
 

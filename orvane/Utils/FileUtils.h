@@ -49,7 +49,9 @@ public:
     template <class T>
     static void SaveObjectToBinaryFile(std::string_view fileName, const T& obj) {
         static_assert(SerializableRecord<T>, "only records with declared fields are written");
-        WriteText(PersistentFile(fileName), engine::ToJson(obj).dump(2));
+        // A text that is not UTF-8 is saved with U+FFFD in place of its bad bytes, never refused.
+        WriteText(PersistentFile(fileName),
+                  engine::ToJson(obj).dump(2, ' ', false, engine::Json::error_handler_t::replace));
     }
     // The record read back; none when the file holds JSON that is not such a record. A file
     // that is missing raises IOException, one that is not JSON FormatException.

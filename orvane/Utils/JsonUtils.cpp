@@ -3,13 +3,18 @@
 #include "engine/core/Exceptions.h"
 #include "engine/globalization/Unicode.h"
 
+#include <algorithm>
+
 namespace orvane {
 
 namespace {
 
+// Deeper levels are indented as this one, so the text grows linearly with the input.
+constexpr int kMaxIndentLevels = 64;
+
 void NewLine(std::string& out, int depth) {
     out += '\n';
-    out.append(std::size_t(depth) * 3, ' ');
+    out.append(std::size_t(std::min(depth, kMaxIndentLevels)) * 3, ' ');
 }
 
 } // namespace

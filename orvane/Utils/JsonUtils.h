@@ -11,8 +11,8 @@ public:
 
     // Re-indents JSON text for display: one item per line, 3 spaces per level, ": " after keys;
     // white space outside strings is dropped, strings are copied unchanged, and an empty "{}" or
-    // "[]" stays on one line. Nothing else is validated, but a closer with no opener left raises
-    // ArgumentOutOfRangeException.
+    // "[]" stays on one line; levels past the 64th are indented as the 64th. Nothing else is
+    // validated, but a closer with no opener left raises ArgumentOutOfRangeException.
     static std::string Format(std::string_view json);
 };
 

@@ -1,5 +1,6 @@
 #include "app/arena/ArenaHost.h"
 
+#include "app/arena/ArenaMain.h"
 #include "app/arena/ArenaOptions.h"
 #include "app/arena/ProjectSettings.h"
 #include "engine/core/AtomicFile.h"
@@ -54,6 +55,8 @@ TEST(ArenaOptionsTest, ReadsEveryOption) {
     EXPECT_TRUE(taps.dump);
     EXPECT_EQ(Parse({"--help"}).command, ArenaOptions::Command::Help);
     EXPECT_EQ(Parse({"--version"}).command, ArenaOptions::Command::Version);
+    EXPECT_EQ(Parse({"run", "--seconds", "35791394"}).seconds, 35791394.0) << "2147483640 frames at 60 fps";
+    EXPECT_EQ(Parse({"run", "--frames", "2147483647"}).frames, 2147483647);
 }
 
 TEST(ArenaOptionsTest, RefusesBadCommandLines) {
@@ -72,6 +75,12 @@ TEST(ArenaOptionsTest, RefusesBadCommandLines) {
         {{"run", "--pause", "soon"}, "--pause"},
         {{"run", "--resume", "1"}, "needs an earlier --pause"},
         {{"run", "--pause", "2", "--resume", "1"}, "needs an earlier --pause"},
+        {{"run", "--frames", "2147483648"}, "--frames"},
+        // Frame counts past what the engine counts would silently run nothing.
+        {{"run", "--seconds", "inf"}, "--seconds"},
+        {{"run", "--seconds", "1e300"}, "--seconds"},
+        {{"run", "--seconds", "2e17"}, "--seconds"},
+        {{"run", "--fps", "10000", "--seconds", "214749"}, "at 10000 frames per second"},
     };
     for (const auto& [args, expected] : cases)
         EXPECT_NE(ParseError(args).find(expected), std::string::npos) << expected;
@@ -200,9 +209,11 @@ TEST_F(ArenaHostTest, PressesWidgetsAsAFingerWould) {
     int code = Run({"--content", ARENA_CONTENT_DIR, "--seconds", "30", "--tap",
                     "GameUI/MessagePopup/Button@1", "--tap", "GameUI/Nothing@0.5", "--dump"});
     std::string text = log.str();
-    EXPECT_EQ(code, 0) << text;
-    EXPECT_NE(text.find("Cannot tap GameUI/Nothing"), std::string::npos)
-        << "a bad path is an error, not the end\n"
+    EXPECT_EQ(code, 3) << "a tap that missed\n" << text;
+    EXPECT_NE(
+        text.find("arena: error: --tap GameUI/Nothing@0.5 missed: No active object at \"GameUI/Nothing\""),
+        std::string::npos)
+        << "a bad path is an error, not the end of the run\n"
         << text;
     EXPECT_NE(text.find("Game \u25BA Profile version '9.0.0' is higher than application version '1.0.0'"),
               std::string::npos)
@@ -220,17 +231,19 @@ TEST_F(ArenaHostTest, BadContentIsOneErrorAndAFailure) {
     std::ofstream(content.Path() / "Scenes" / "Boot.json")
         << R"({"scene": {"objects": [{"components": [{"type": "Nope"}]}]}})";
     EXPECT_EQ(Run({"--content", content.Path().string()}), 1);
-    EXPECT_NE(
-        log.str().find(
-            "arena: error: content/Scenes/Boot.json: scene.objects[0].components[0].type: unknown type"),
-        std::string::npos)
+    EXPECT_NE(log.str().find("arena: error: " + (content.Path() / "Scenes" / "Boot.json").generic_string() +
+                             ": scene.objects[0].components[0].type: unknown type"),
+              std::string::npos)
+        << "the file as it lies under --content\n"
         << log.str();
     EXPECT_EQ(Run({"--content", content.Path().string(), "--scene", "Missing"}), 1);
     EXPECT_NE(log.str().find("Scene \"Missing\" cannot be loaded"), std::string::npos) << log.str();
     EXPECT_EQ(Run({"--content", (content.Path() / "nowhere").string()}), 1);
     std::ofstream(content.Path() / "ProjectSettings.json") << R"({"startScene": 3})";
     EXPECT_EQ(Run({"--content", content.Path().string()}), 1);
-    EXPECT_NE(log.str().find("content/ProjectSettings.json: startScene: expected a text"), std::string::npos)
+    EXPECT_NE(log.str().find((content.Path() / "ProjectSettings.json").generic_string() +
+                             ": startScene: expected a text"),
+              std::string::npos)
         << log.str();
 }
 
@@ -242,12 +255,107 @@ TEST_F(ArenaHostTest, BadContentInTheSceneTheBootLoadsIsOneErrorAndAFailure) {
         << R"({"scene": {"objects": [{"name": "Game", "components": [{"type": "Gam"}]}]}})";
     EXPECT_EQ(Run({"--content", content.Path().string(), "--seconds", "5"}), 1);
     const std::string text = log.str();
-    EXPECT_NE(
-        text.find(
-            "\narena: error: content/Scenes/Main.json: scene.objects[0].components[0].type: unknown type"),
-        std::string::npos)
+    EXPECT_NE(text.find("\narena: error: " + (content.Path() / "Scenes" / "Main.json").generic_string() +
+                        ": scene.objects[0].components[0].type: unknown type"),
+              std::string::npos)
         << text;
     EXPECT_EQ(text.find("[    1.000]"), std::string::npos) << "the run stops at once";
+}
+
+// The whole command as a script sees it: exit code, and what standard error says.
+TEST_F(ArenaHostTest, ExitCodesAndErrorLines) {
+    namespace fs = std::filesystem;
+    fs::create_directories(content.Path() / "Scenes");
+    std::ofstream(content.Path() / "Scenes" / "Boot.json") << R"({"scene": {"objects": []}})";
+    const std::string own = content.Path().string();
+    const std::string settings = (content.Path() / "ProjectSettings.json").generic_string();
+    std::ofstream(data.Path() / "plain-file") << "x";
+    const std::string file = (data.Path() / "plain-file").string();
+    const std::string dataDir = (data.Path() / "d").string();
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string settingsText; // ProjectSettings.json of the test's own content, when not empty
+        int code;
+        std::string error; // a line of standard error, or its start
+    };
+    const Case cases[] = {
+        {"unknown command", {"fly"}, "", 2, "arena: error: unknown command 'fly'\nTry 'arena --help'.\n"},
+        {"bad option",
+         {"run", "--turbo"},
+         "",
+         2,
+         "arena: error: unknown option '--turbo'\nTry 'arena --help'.\n"},
+        {"frame count too large", {"run", "--seconds", "inf"}, "", 2, "arena: error: option '--seconds'"},
+        {"help", {"--help"}, "", 0, ""},
+        {"data folder is a file",
+         {"run", "--content", own, "--data-dir", file},
+         "",
+         1,
+         "arena: error: the data folder '" + file + "' is not a folder"},
+        {"data folder under a file",
+         {"run", "--content", own, "--data-dir", file + "/sub"},
+         "",
+         1,
+         "arena: error: the data folder '" + file + "/sub' cannot be created"},
+        {"missed taps",
+         {"run", "--content", ARENA_CONTENT_DIR, "--data-dir", dataDir, "--seconds", "1", "--tap",
+          "Hud/Nope@0.5", "--tap", "Hud/Stop@99"},
+         "",
+         3,
+         "arena: error: --tap Hud/Nope@0.5 missed: No active object at \"Hud/Nope\".\n"
+         "arena: error: --tap Hud/Stop@99 missed: the run ended at 1.000 s\n"},
+        {"settings syntax",
+         {"run", "--content", own, "--data-dir", dataDir},
+         "{\n  \"startScene\": Boot\n}",
+         1,
+         "arena: error: " + settings + ":2:17: JSON syntax error"},
+        {"fixed step too small",
+         {"run", "--content", own, "--data-dir", dataDir},
+         R"({"fixedDeltaTime": 0.00001})",
+         1,
+         "arena: error: " + settings + ": fixedDeltaTime: expected seconds in [0.0001, 10], not 1e-05\n"},
+        {"maximum delta below the fixed step",
+         {"run", "--content", own, "--data-dir", dataDir},
+         R"({"fixedDeltaTime": 0.02, "maximumDeltaTime": 0.01})",
+         1,
+         "arena: error: " + settings + ": maximumDeltaTime"},
+        // Each of these three frames advances game time by the maximum delta, not by 3e2 years.
+        {"huge frames",
+         {"run", "--content", own, "--data-dir", dataDir, "--fps", "1e-10", "--frames", "3"},
+         R"({"fixedDeltaTime": 0.0001})",
+         0,
+         ""},
+    };
+    for (const Case& c : cases) {
+        fs::remove(content.Path() / "ProjectSettings.json");
+        if (!c.settingsText.empty()) std::ofstream(content.Path() / "ProjectSettings.json") << c.settingsText;
+        std::ostringstream outText, errText;
+        EXPECT_EQ(arena::ArenaMain(c.args, outText, errText), c.code) << c.name << "\n" << errText.str();
+        if (c.error.empty()) {
+            EXPECT_EQ(errText.str().find("arena: error"), std::string::npos) << c.name << "\n"
+                                                                             << errText.str();
+        } else {
+            EXPECT_NE(errText.str().find(c.error), std::string::npos) << c.name << "\n" << errText.str();
+        }
+    }
+}
+
+TEST_F(ArenaHostTest, ADataFolderThatTakesNoFilesIsRefused) {
+    namespace fs = std::filesystem;
+    fs::path locked = data.Path() / "locked";
+    fs::create_directories(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    // Root writes anywhere: then a folder no one can write to stands in.
+    const bool writable = std::ofstream(locked / "probe").good();
+    const std::string dir = writable ? "/proc" : locked.string();
+    std::ostringstream outText, errText;
+    EXPECT_EQ(arena::ArenaMain({"run", "--content", ARENA_CONTENT_DIR, "--data-dir", dir}, outText, errText),
+              1);
+    EXPECT_NE(errText.str().find("arena: error: the data folder '" + dir + "' is not writable"),
+              std::string::npos)
+        << errText.str();
+    fs::permissions(locked, fs::perms::owner_all);
 }
 
 } // namespace

@@ -212,15 +212,15 @@ TEST_F(GameTest, AnUnreadableSaveStopsTheGameAndShowsTheErrorPopup) {
 
 TEST_F(GameTest, AutosavesEverySixtySecondsOfGameTime) {
     StartMain();
-    StepSeconds(59.5f, 0.5f);
+    StepSeconds(59.5f, 0.25f);
     EXPECT_TRUE(SaveNames().empty());
-    StepSeconds(0.5f, 0.5f);
+    StepSeconds(0.5f, 0.25f);
     ASSERT_EQ(SaveNames().size(), 1u);
     const std::string json = ReadSave(dataDir / SaveNames()[0]);
     EXPECT_NE(json.find(R"("Version":"1.0.0")"), std::string::npos);
     EXPECT_EQ(json.find(R"("Ticks":0)"), std::string::npos) << "the save is stamped";
     EXPECT_NE(json.find(R"("Username":"")"), std::string::npos);
-    StepSeconds(60, 0.5f);
+    StepSeconds(60, 0.25f);
     EXPECT_EQ(SaveNames().size(), 2u);
     EXPECT_EQ(Count("Saving..."), 2u);
 }
@@ -228,10 +228,10 @@ TEST_F(GameTest, AutosavesEverySixtySecondsOfGameTime) {
 TEST_F(GameTest, AGuideHoldsUnforcedSavesBackUntilItEnds) {
     StartMain();
     HeldGuide::Hold(true);
-    StepSeconds(65, 0.5f);
+    StepSeconds(65, 0.25f);
     EXPECT_TRUE(SaveNames().empty());
     HeldGuide::Hold(false);
-    Step(1, 0.5f);
+    Step(1, 0.25f);
     EXPECT_EQ(SaveNames().size(), 1u) << "the held autosave comes on the next frame";
     HeldGuide::Hold(true);
     TheGame()->SaveProfile(true);
@@ -245,12 +245,12 @@ TEST_F(GameTest, AFailedAutosaveWaitsForTheNextOne) {
         *error = "No space left on device";
         return false;
     });
-    StepSeconds(61, 0.5f);
+    StepSeconds(61, 0.25f);
     EXPECT_EQ(Count("Saving..."), 1u);
     engine::SaveFiles::SetWriter({});
-    StepSeconds(58, 0.5f);
+    StepSeconds(58, 0.25f);
     EXPECT_TRUE(SaveNames().empty());
-    StepSeconds(2, 0.5f);
+    StepSeconds(2, 0.25f);
     EXPECT_EQ(SaveNames().size(), 1u);
 }
 

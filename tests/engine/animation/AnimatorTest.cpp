@@ -40,6 +40,8 @@ ENGINE_REGISTER_TYPE(StateLogger)
 
 class AnimatorTest : public testing_support::EngineTest {
 protected:
+    // Its frames are long on purpose: each advances game time whole.
+    void Configure(engine::EngineSettings& settings) override { settings.maximumDeltaTime = 10.f; }
     void SetUp() override {
         EngineTest::SetUp();
         Calls().clear();

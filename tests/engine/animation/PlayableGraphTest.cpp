@@ -37,6 +37,8 @@ struct Probe : PlayableBehaviour {
 
 class PlayableGraphTest : public testing_support::EngineTest {
 protected:
+    // Its frames are long on purpose: each advances game time whole.
+    void Configure(engine::EngineSettings& settings) override { settings.maximumDeltaTime = 10.f; }
     void SetUp() override {
         EngineTest::SetUp();
         animator = SceneObject::Create("Figure")->AddComponent<Animator>();

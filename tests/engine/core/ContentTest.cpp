@@ -71,7 +71,8 @@ TEST_F(ContentTest, BadContentGivesOneClearErrorNamingTheFileAndField) {
         const char* expected;
     };
     const Case cases[] = {
-        {R"({"scene": {"objects": [ {"name": "A",} ]}})", "content/Scenes/Broken.json:1:"},
+        {R"({"scene": {"objects": [ {"name": "A",} ]}})", "Scenes/Broken.json:1:"},
+        {R"({"scene": {"objects": [ {"name": 1e500} ]}})", "Scenes/Broken.json: JSON number overflow"},
         {R"({"scene": {"objects": [{"components": [{"type": "NoSuchType"}]}]}})",
          "scene.objects[0].components[0].type: unknown type \"NoSuchType\""},
         {R"({"scene": {"objects": [{"components": [{"type": "Probe", "fields": {"_speed": "fast"}}]}]}})",
@@ -96,6 +97,38 @@ TEST_F(ContentTest, BadContentGivesOneClearErrorNamingTheFileAndField) {
         EXPECT_NE(error.find("Broken.json"), std::string::npos) << error;
     }
     EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Untitled") << "a broken scene leaves the running one";
+}
+
+TEST_F(ContentTest, ErrorsNameTheFileUnderTheContentFolderAsGiven) {
+    const std::string error = SceneError(R"({"scene": {"objects": [{"nam": 1}]}})");
+    EXPECT_EQ(error.rfind(
+                  (ownContentDir / "Scenes" / "Broken.json").generic_string() + ": scene.objects[0].nam", 0),
+              0u)
+        << error;
+}
+
+// Deep trees would overflow the stack of every recursive walk over them.
+TEST_F(ContentTest, ObjectsNestedTooDeepAreRefusedWithTheirPath) {
+    auto nested = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i)
+            text += R"({"name": "N", "children": [)";
+        text += "{}";
+        for (int i = 0; i < depth; ++i)
+            text += "]}";
+        return text;
+    };
+    EXPECT_EQ(SceneError(R"({"scene": {"objects": [)" + nested(99) + "]}}"), "");
+    std::string error = SceneError(R"({"scene": {"objects": [)" + nested(5000) + "]}}");
+    EXPECT_NE(error.find("Broken.json: scene.objects[0].children[0].children[0]"), std::string::npos)
+        << error;
+    EXPECT_NE(error.find("nested more than 100 deep"), std::string::npos) << error.substr(error.size() - 100);
+
+    WriteContent("Prefabs/Tall.json", R"({"template": )" + nested(60) + "}");
+    error =
+        SceneError(R"({"scene": {"objects": [)" +
+                   nested(50).replace(nested(50).find("{}"), 2, R"({"instance": "@Prefabs/Tall"})") + "]}}");
+    EXPECT_NE(error.find("with the template's"), std::string::npos) << error.substr(0, 200);
 }
 
 TEST_F(ContentTest, AMissingSceneIsAClearError) {

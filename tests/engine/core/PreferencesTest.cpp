@@ -2,8 +2,12 @@
 
 #include "support/EngineTest.h"
 
+#include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <limits>
+#include <string>
 
 using namespace engine;
 
@@ -57,6 +61,44 @@ TEST_F(PreferencesTest, ACorruptFileIsReportedAndStartsEmpty) {
     Restart();
     EXPECT_FALSE(Preferences::HasKey("Kept"));
     EXPECT_TRUE(Logged(LogType::Warning, "cannot be read"));
+}
+
+TEST_F(PreferencesTest, ABadEntryIsDroppedAloneWithAWarning) {
+    std::ofstream(dataDir / "preferences.json") << R"({"values": {
+        "Good": {"int": 4}, "TooBig": {"int": 5E46}, "Wide": {"int": 2147483648}, "Real": {"int": 1.5},
+        "Huge": {"float": 5e38}, "Word": {"float": "fast"}, "Nan": {"float": "NaN"},
+        "Text": {"string": 3}, "Odd": [1], "Two": {"int": 1, "float": 2}, "Last": {"string": "kept"}}})";
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("Good"), 4);
+    EXPECT_EQ(Preferences::GetString("Last"), "kept");
+    for (const char* key : {"TooBig", "Wide", "Real", "Word", "Text", "Odd", "Two"}) {
+        EXPECT_FALSE(Preferences::HasKey(key)) << key;
+        EXPECT_TRUE(Logged(LogType::Warning, std::string("\"") + key + "\"")) << key;
+    }
+    EXPECT_TRUE(std::isinf(Preferences::GetFloat("Huge")));
+    EXPECT_TRUE(std::isnan(Preferences::GetFloat("Nan")));
+}
+
+TEST_F(PreferencesTest, FloatsThatAreNotFiniteAndTextsThatAreNotUtf8SurviveASave) {
+    const float inf = std::numeric_limits<float>::infinity();
+    Preferences::SetFloat("Nan", std::numeric_limits<float>::quiet_NaN());
+    Preferences::SetFloat("Up", inf);
+    Preferences::SetFloat("Down", -inf);
+    Preferences::SetString("Broken", "a\xFF\xED\xA0\x80"
+                                     "b");
+    Preferences::SetInt("Plain", 9);
+    Preferences::Save();
+    std::ifstream in(dataDir / "preferences.json");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find(R"("float": "-Infinity")"), std::string::npos) << text;
+    Restart();
+    EXPECT_TRUE(std::isnan(Preferences::GetFloat("Nan")));
+    EXPECT_EQ(Preferences::GetFloat("Up"), inf);
+    EXPECT_EQ(Preferences::GetFloat("Down"), -inf);
+    EXPECT_EQ(Preferences::GetString("Broken").substr(0, 4), "a\xEF\xBF\xBD");
+    EXPECT_EQ(Preferences::GetString("Broken").back(), 'b');
+    EXPECT_EQ(Preferences::GetInt("Plain"), 9) << "nothing else was lost";
+    EXPECT_FALSE(Logged(LogType::Warning, "cannot be read"));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
+#include "TestComponents.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "support/EngineTest.h"
 
@@ -65,6 +67,31 @@ TEST_F(TimeTest, ScaledAndUnscaledClocks) {
     EXPECT_EQ(Time::FrameCount(), 20);
     EXPECT_NEAR(Time::RealtimeSinceStartup(), 2.0, 1e-6);
     EXPECT_THROW(Time::SetTimeScale(-1), ArgumentOutOfRangeException);
+}
+
+TEST_F(TimeTest, AFrameAdvancesGameTimeByAtMostTheMaximumDelta) {
+    auto* probe = SceneObject::Create("Probe")->AddComponent<core_test::Probe>();
+    EXPECT_FLOAT_EQ(Time::MaximumDeltaTime(), 1.f / 3.f);
+    Step(1, 0.01f); // the probe starts
+    Step(1, 1e10f);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 1.f / 3.f);
+    EXPECT_NEAR(Time::GameTime(), 0.01f + 1.f / 3.f, 1e-6f);
+    EXPECT_EQ(probe->fixedUpdates, 17) << "a third of a second of 0.02 s steps, not 5e11 of them";
+    EXPECT_NEAR(Time::RealtimeSinceStartup(), 1e10, 1e4) << "real time is not capped";
+
+    Time::SetFixedDeltaTime(Time::kMinimumFixedDeltaTime);
+    Time::SetMaximumDeltaTime(0.5f);
+    Time::SetTimeScale(1e30f);
+    probe->fixedUpdates = 0;
+    Step(1, 1.f);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.5f) << "the cap holds whatever the time scale";
+    EXPECT_GE(probe->fixedUpdates, 5000);
+    EXPECT_LE(probe->fixedUpdates, 5034) << "half a second of 0.1 ms steps, with what was left over";
+
+    EXPECT_THROW(Time::SetFixedDeltaTime(0.00009f), ArgumentOutOfRangeException);
+    EXPECT_THROW(Time::SetMaximumDeltaTime(0), ArgumentOutOfRangeException);
+    EXPECT_THROW(Time::SetMaximumDeltaTime(std::numeric_limits<float>::infinity()),
+                 ArgumentOutOfRangeException);
 }
 
 } // namespace

@@ -110,6 +110,11 @@ TEST(CompositeFormatTest, MalformedTextsRaise) {
     EXPECT_THROW(engine::Format(Invariant(), "{0", 0), engine::FormatException);
     EXPECT_THROW(engine::Format(Invariant(), "a}b"), engine::FormatException);
     EXPECT_THROW(engine::Format(Invariant(), "{x}", 0), engine::FormatException);
+    // Alignments and indexes past a million are refused before they overflow or ask for gigabytes.
+    for (const char* text :
+         {"{0,3333333333}", "{0,2000000000}", "{0,-1000001}", "{18446744073709551616}", "{1000001}"})
+        EXPECT_THROW(engine::Format(Invariant(), text, 0), engine::FormatException) << text;
+    EXPECT_EQ(engine::Format(Invariant(), "{0,1000000}", 7).size(), 1000000u);
 }
 
 TEST(CompositeFormatTest, FollowsTheCurrentCulture) {

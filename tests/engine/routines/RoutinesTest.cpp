@@ -437,6 +437,7 @@ Routine YieldsNothing(int& steps) {
 
 TEST_F(RoutinesTest, YieldingAnEmptyRoutineOrWaitObjectWaitsOneFrame) {
     int steps = 0;
+    Time::SetMaximumDeltaTime(200.f); // one frame past the wait
     RoutineHandle handle = Routines::Run(YieldsNothing(steps));
     Step(1, 200.f);
     EXPECT_EQ(steps, 1);

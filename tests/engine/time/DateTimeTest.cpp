@@ -78,6 +78,19 @@ TEST_F(WallClockTest, MovesOnWithSimulatedTime) {
     EXPECT_EQ(DateTime::Today(), DateTime(2024, 6, 1));
 }
 
+TEST_F(WallClockTest, OffsetsAtTheEndsOfTheRangeOfDates) {
+    const CultureInfo& invariant = CultureInfo::InvariantCulture();
+    WallClock::SetLocalOffset(TimeSpan::FromHours(5));
+    const DateTime first(DateTime::MinValue().Ticks(), DateTimeKind::Local);
+    EXPECT_EQ(first.ToString("zzz K", invariant), "+05:00 +05:00");
+    EXPECT_NE(DateTime(first.Ticks(), DateTimeKind::Unspecified).ToString("o", invariant).find("0001-01-01"),
+              std::string::npos);
+    WallClock::SetLocalOffset(TimeSpan::FromHours(-5));
+    const DateTime never(DateTime::MaxValue().Ticks(), DateTimeKind::Local);
+    EXPECT_EQ(never.ToString("o", invariant), "9999-12-31T23:59:59.9999999-05:00");
+    EXPECT_EQ(never.ToString("(z)", invariant), "(-5)");
+}
+
 TEST_F(WallClockTest, StartsFromTheSystemClock) {
     DateTime before = DateTime::UtcNow();
     EXPECT_GT(before.Year(), 2020);

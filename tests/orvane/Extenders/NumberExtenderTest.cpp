@@ -153,6 +153,27 @@ TEST(NumberExtenderTest, ClampsAndSteps) {
     EXPECT_EQ(Int64Extender::RoundToNearest(25, 10), 30);
     EXPECT_EQ(Int32Extender::Repeat(-1, 5), 4);
     EXPECT_EQ(Int32Extender::Repeat(7, 5), 2);
+    EXPECT_EQ(Int32Extender::Repeat(7, -5), -3) << "a negative length keeps its sign";
+}
+
+TEST(NumberExtenderTest, RoundsAndRepeatsAtTheEndsOfTheRange) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin64 = std::numeric_limits<std::int64_t>::min();
+    EXPECT_EQ(Int32Extender::RoundToNearest(kMax, 10), 2147483640) << "the nearest multiple that fits";
+    EXPECT_EQ(Int32Extender::RoundToNearest(kMin, 10), -2147483640);
+    EXPECT_EQ(Int32Extender::RoundToNearest(kMin, -1), kMin);
+    EXPECT_EQ(Int32Extender::RoundToNearest(kMax, kMin), 0);
+    EXPECT_EQ(Int32Extender::RoundToNearest(2147483600, 100), 2147483600) << "in range: as before";
+    EXPECT_EQ(Int64Extender::RoundToNearest(kMax64, 10), 9223372036854775800);
+    EXPECT_EQ(Int64Extender::RoundToNearest(kMin64, 10), -9223372036854775800);
+    EXPECT_EQ(Int64Extender::RoundToNearest(kMin64, -1), kMin64);
+    EXPECT_EQ(Int64Extender::RoundToNearest(kMax64, 1), kMax64);
+    EXPECT_EQ(Int32Extender::Repeat(kMin, -1), 0);
+    EXPECT_EQ(Int32Extender::Repeat(kMin, kMax), kMax - 1);
+    EXPECT_EQ(Int32Extender::Repeat(kMax, kMin), -1);
+    EXPECT_EQ(Int32Extender::Repeat(kMax - 1, kMax), kMax - 1);
 
     const float nan = std::numeric_limits<float>::quiet_NaN();
     EXPECT_TRUE(std::isnan(SingleExtender::Range(nan, 0.f, 1.f)));

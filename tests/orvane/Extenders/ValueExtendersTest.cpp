@@ -9,6 +9,7 @@
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <set>
 
 using namespace engine;
@@ -29,6 +30,8 @@ TEST(ColorExtenderTest, HexTruncatesClampedChannels) {
         {Color(2.0f, 0, 0, 1), true, "#FF0000FF"},
         {Color(-0.5f, 0.2f, 1, 0), true, "#0033FF00"},
         {Color(127.5f / 255.0f, 0, 0, 0), false, "7F000000"},
+        {Color(std::numeric_limits<float>::quiet_NaN(), 1, std::numeric_limits<float>::infinity(), 1), false,
+         "00FFFFFF"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ColorExtender::ToHex(c.color, c.hash), c.text) << c.text;

@@ -65,12 +65,26 @@ TEST_F(FileUtilsTest, LoadReadsEveryLineBreakAndByteOrderMark) {
         {"utf-16 le", std::string("\xFF\xFEh\0i\0\n\0\xE9\0", 10), {"hi", "\xC3\xA9"}},
         {"utf-16 be", std::string("\xFE\xFF\0h\0i\0\r\0\n\xD8\x3D\xDE\x00", 14), {"hi", "\xF0\x9F\x98\x80"}},
         {"utf-32 le", std::string("\xFF\xFE\0\0o\0\0\0k\0\0\0", 12), {"ok"}},
+        {"lone high surrogate", std::string("\xFF\xFE\x3D\xD8h\0", 6), {"\xEF\xBF\xBDh"}},
+        {"lone low surrogate", std::string("\xFE\xFF\xDE\x00", 4), {"\xEF\xBF\xBD"}},
+        {"past U+10FFFF",
+         std::string("\x00\x00\xFE\xFF\x00\x11\x00\x00\x00\x00\x00k", 12),
+         {"\xEF\xBF\xBDk"}},
     };
     for (const Case& c : cases) {
         WriteRaw("lines.txt", c.bytes);
         EXPECT_EQ(FileUtils::Load(dataDir / "lines.txt"), c.lines) << c.name;
     }
     EXPECT_THROW(FileUtils::Load(dataDir / "missing.txt"), engine::IOException);
+}
+
+TEST_F(FileUtilsTest, ARecordWithBytesThatAreNotUtf8IsStillSaved) {
+    file_helpers_test::Settings settings;
+    settings.name = "bad \xFF\xC3 end";
+    FileUtils::SaveObjectToBinaryFile("settings.json", settings);
+    auto loaded = FileUtils::LoadObjectFromBinaryFile<file_helpers_test::Settings>("settings.json");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->name, "bad \xEF\xBF\xBD\xEF\xBF\xBD end");
 }
 
 TEST_F(FileUtilsTest, SaveWritesLinesAndReplacesTheFileWhole) {

@@ -51,4 +51,12 @@ TEST(JsonUtilsTest, MoreClosersThanOpenersAreRefused) {
     EXPECT_EQ(JsonUtils::Format("[[1"), "[\n   [\n      1") << "unbalanced openers are left open";
 }
 
+TEST(JsonUtilsTest, DeepNestingGrowsTheTextLinearly) {
+    const std::string deep(30000, '[');
+    const std::string text = JsonUtils::Format(deep);
+    EXPECT_LE(text.size(), deep.size() * (2 + 64 * 3)) << "indentation stops at 64 levels";
+    const std::string seventy = JsonUtils::Format(std::string(70, '[') + "1");
+    EXPECT_EQ(seventy.substr(seventy.rfind('\n') + 1), std::string(64 * 3, ' ') + "1");
+}
+
 } // namespace

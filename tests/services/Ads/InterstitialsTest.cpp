@@ -64,7 +64,7 @@ TEST_F(InterstitialsTest, ABuiltApplicationWithoutTheSwitchOnlyLogs) {
 TEST_F(InterstitialsTest, TheSessionStartCooldownHoldsBackAllButAForcedShow) {
     StartServices(Enabled);
     Interstitials* interstitials = Create();
-    StepSeconds(120, 0.5f);
+    StepSeconds(120, 0.25f);
     EXPECT_NEAR(interstitials->Cooldown(), 480.f, 0.01f) << "600 s counted from the component's creation";
     interstitials->TryShow("Level", false);
     Step();
@@ -86,7 +86,7 @@ TEST_F(InterstitialsTest, AClosedPopupGateDelaysTheAttemptAndTheCooldownIsTested
     interstitials->TryShow("Level", false);
     interstitials->TryShow("Level", false);
     EXPECT_EQ(Tries(), 2u) << "the second call only logs while the first waits";
-    StepSeconds(10, 0.5f);
+    StepSeconds(10, 0.25f);
     EXPECT_EQ(interstitials->Cooldown(), 0.f);
     EXPECT_TRUE(screen->requests.empty());
     popupAllowed = true;
@@ -99,7 +99,7 @@ TEST_F(InterstitialsTest, AClosedPopupGateDelaysTheAttemptAndTheCooldownIsTested
     Step();
     EXPECT_NEAR(interstitials->Cooldown(), 160.f, 0.6f) << "the cooldown after an interstitial";
     interstitials->TryShow("Level", false);
-    StepSeconds(200, 0.5f);
+    StepSeconds(200, 0.25f);
     EXPECT_EQ(screen->requests.size(), 1u);
 }
 

@@ -25,6 +25,8 @@ constexpr float kFrame = 0.25f;
 
 class AnalyticsTest : public services_testing::ServiceTest {
 protected:
+    // Its frames are long on purpose: each advances game time whole.
+    void Configure(engine::EngineSettings& settings) override { settings.maximumDeltaTime = 10.f; }
     void SetUp() override {
         ServiceTest::SetUp();
         StartServices();
