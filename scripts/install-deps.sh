@@ -7,6 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     nlohmann-json3-dev zlib1g-dev libicu-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    librecast-dev
 )
 
 missing=()
