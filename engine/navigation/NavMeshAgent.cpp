@@ -52,7 +52,7 @@ void NavMeshAgent::SetAgentTypeID(int agentTypeID) {
     if (agentTypeID == _agentTypeID) return;
     _agentTypeID = agentTypeID;
     // Another agent type walks another mesh.
-    if (_onMesh) {
+    if (IsActiveAndEnabled()) {
         LeaveMesh();
         PlaceAt(transform()->Position());
     }
