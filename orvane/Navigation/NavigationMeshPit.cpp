@@ -2,6 +2,7 @@
 
 #include "engine/core/Codec.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 
 namespace orvane {
