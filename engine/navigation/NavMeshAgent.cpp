@@ -12,12 +12,9 @@
 
 namespace engine {
 
-using navigation_detail::Load;
-using navigation_detail::Store;
-using navigation_detail::ToDetour;
+using namespace navigation_detail;
 
 namespace {
-constexpr int kMaxPathPolygons = 512;
 constexpr int kMaxCorners = 32;
 } // namespace
 
@@ -29,9 +26,9 @@ struct NavMeshAgent::State {
     float cornerVertices[kMaxCorners * 3];
     unsigned char cornerFlags[kMaxCorners];
     dtPolyRef cornerPolygons[kMaxCorners];
-    dtPolyRef pathPolygons[kMaxPathPolygons];
+    dtPolyRef pathPolygons[MaxPathPolygons];
 
-    State() { corridor.init(kMaxPathPolygons); }
+    State() { corridor.init(MaxPathPolygons); }
 };
 
 ENGINE_REGISTER_TYPE(NavMeshAgent)
@@ -131,19 +128,16 @@ bool NavMeshAgent::PlanTo(const Vector3& target) {
     NavMeshWorld& world = NavMeshWorld::Current();
     dtNavMeshQuery* query = world.QueryOf(_state->instanceId);
     if (!query) return false;
-    float center[3];
-    float extents[3];
-    Store(target, center);
-    Store(NavMeshWorld::QueryExtents(), extents);
     dtPolyRef endPolygon = 0;
-    float endPoint[3];
-    if (dtStatusFailed(query->findNearestPoly(center, extents, &_state->filter, &endPolygon, endPoint)) ||
-        endPolygon == 0)
+    Vector3 end;
+    if (!FindNearest(*query, target, NavMeshWorld::QueryExtents(), _state->filter, endPolygon, end))
         return false;
+    float endPoint[3];
+    Store(end, endPoint);
     int count = 0;
     const dtStatus status =
         query->findPath(_state->corridor.getFirstPoly(), endPolygon, _state->corridor.getPos(), endPoint,
-                        &_state->filter, _state->pathPolygons, &count, kMaxPathPolygons);
+                        &_state->filter, _state->pathPolygons, &count, MaxPathPolygons);
     if (dtStatusFailed(status) || count == 0) return false;
     const bool reached = _state->pathPolygons[count - 1] == endPolygon;
     if (!reached) {

@@ -12,13 +12,10 @@
 
 namespace engine {
 
-using navigation_detail::Load;
-using navigation_detail::Store;
-using navigation_detail::ToDetour;
+using namespace navigation_detail;
 
 namespace {
 constexpr int kQueryNodes = 4096;
-constexpr int kMaxPathPolygons = 512;
 constexpr int kMaxCorners = 512;
 } // namespace
 
@@ -133,23 +130,16 @@ bool NavMeshWorld::SamplePosition(const Vector3& position, NavMeshHit& hit, floa
     if (!(maxDistance >= 0.0f)) return false;
     dtQueryFilter detourFilter;
     ToDetour(filter, detourFilter);
-    float center[3];
-    Store(position, center);
     // Detour searches a box; the hit must also lie within the sphere of maxDistance.
     const float reach = std::min(maxDistance, 1e6f);
-    const float extents[3] = {reach, reach, reach};
-    bool found = false;
     for (const auto& instance : _instances) {
         if (!instance->query || instance->agentTypeID != filter.agentTypeID) continue;
         dtPolyRef polygon = 0;
-        float nearest[3];
-        if (dtStatusFailed(
-                instance->query->findNearestPoly(center, extents, &detourFilter, &polygon, nearest)) ||
-            polygon == 0)
+        Vector3 point;
+        if (!FindNearest(*instance->query, position, {reach, reach, reach}, detourFilter, polygon, point))
             continue;
-        const Vector3 point = Load(nearest);
         const float distance = Vector3::Distance(point, position);
-        if (distance > maxDistance || (found && distance >= hit.distance)) continue;
+        if (distance > maxDistance || (hit.hit && distance >= hit.distance)) continue;
         unsigned char area = 0;
         instance->mesh->getPolyArea(polygon, &area);
         hit.position = point;
@@ -157,30 +147,21 @@ bool NavMeshWorld::SamplePosition(const Vector3& position, NavMeshHit& hit, floa
         hit.distance = distance;
         hit.mask = 1 << area;
         hit.hit = true;
-        found = true;
     }
-    return found;
+    return hit.hit;
 }
 
 bool NavMeshWorld::Locate(const Vector3& position, const NavMeshQueryFilter& filter,
                           Location& location) const {
     dtQueryFilter detourFilter;
     ToDetour(filter, detourFilter);
-    float center[3];
-    float extents[3];
-    Store(position, center);
-    Store(QueryExtents(), extents);
     for (const auto& instance : _instances) {
         if (!instance->query || instance->agentTypeID != filter.agentTypeID) continue;
         dtPolyRef polygon = 0;
-        float nearest[3];
-        if (dtStatusFailed(
-                instance->query->findNearestPoly(center, extents, &detourFilter, &polygon, nearest)) ||
-            polygon == 0)
+        if (!FindNearest(*instance->query, position, QueryExtents(), detourFilter, polygon, location.point))
             continue;
         location.instanceId = instance->id;
         location.polygon = polygon;
-        location.point = Load(nearest);
         return true;
     }
     return false;
@@ -195,24 +176,19 @@ bool NavMeshWorld::CalculatePath(const Vector3& source, const Vector3& target,
     const Instance* instance = Find(start.instanceId);
     dtQueryFilter detourFilter;
     ToDetour(filter, detourFilter);
-    float center[3];
-    float extents[3];
-    Store(target, center);
-    Store(QueryExtents(), extents);
     dtPolyRef endPolygon = 0;
+    Vector3 end;
+    if (!FindNearest(*instance->query, target, QueryExtents(), detourFilter, endPolygon, end)) return false;
     float endPoint[3];
-    if (dtStatusFailed(
-            instance->query->findNearestPoly(center, extents, &detourFilter, &endPolygon, endPoint)) ||
-        endPolygon == 0)
-        return false;
+    Store(end, endPoint);
 
     float startPoint[3];
     Store(start.point, startPoint);
-    dtPolyRef polygons[kMaxPathPolygons];
+    dtPolyRef polygons[MaxPathPolygons];
     int polygonCount = 0;
     const dtStatus status =
         instance->query->findPath(start.polygon, endPolygon, startPoint, endPoint, &detourFilter, polygons,
-                                  &polygonCount, kMaxPathPolygons);
+                                  &polygonCount, MaxPathPolygons);
     if (dtStatusFailed(status) || polygonCount == 0) return false;
     const bool partial =
         polygons[polygonCount - 1] != endPolygon || dtStatusDetail(status, DT_PARTIAL_RESULT);

@@ -63,7 +63,7 @@ void AgentNavigator::OnEnable() {
     _previousTargetPositionSet = engine::Vector3::PositiveInfinity();
     _actualSpeed = 0.0f;
     SetVelocity(engine::Vector3::Zero());
-    _motion = engine::Vector3::Zero();
+    SetMotion(engine::Vector3::Zero());
     RequireAgent()->SetEnabled(true);
 }
 
@@ -238,11 +238,11 @@ void AgentNavigator::Update() {
                 _previousTargetPositionSet = targetPosition;
             }
         }
-        const engine::Vector3 displacement = _motion + Velocity() * deltaTime;
+        const engine::Vector3 displacement = Motion() + Velocity() * deltaTime;
         if (displacement.SqrMagnitude() >= 1e-10f) agent->Move(displacement);
     }
     SetVelocity(engine::Vector3::Zero());
-    _motion = engine::Vector3::Zero();
+    SetMotion(engine::Vector3::Zero());
     const engine::Vector3 position = Position();
     // No speed is measured over a frame without time.
     if (!std::isnan(_previousPosition.x) && deltaTime > 0.0f)

@@ -5,7 +5,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
-#include "orvane/Navigation/Navigator.h"
+#include "orvane/Navigation/StoredSettingsNavigator.h"
 #include "orvane/Utils/CachedComponent.h"
 
 #include <array>
@@ -18,8 +18,8 @@ namespace orvane {
 // turn speed, agent type, radius and area mask. UsesPathfinding is the agent's enabled state.
 // Moves without path finding and turns in place run routines of its own that move and turn the
 // object directly, each frame until they arrive or face the target.
-class AgentNavigator : public Navigator {
-    ENGINE_OBJECT(AgentNavigator, Navigator)
+class AgentNavigator : public StoredSettingsNavigator {
+    ENGINE_OBJECT(AgentNavigator, StoredSettingsNavigator)
 public:
     using Navigator::LookAt;
     using Navigator::MoveTo;
@@ -42,14 +42,6 @@ public:
     engine::NavMeshPathStatus PathStatus() const override;
     bool IsMoving() const override;
     bool IsTurning() const override { return _lookAtCoroutineHandle.IsRunning(); }
-    bool ForceHoldPosition() const override { return _forceHoldPosition; }
-    void SetForceHoldPosition(bool hold) override { _forceHoldPosition = hold; }
-    bool UseGravity() const override { return _useGravity; }
-    void SetUseGravity(bool useGravity) override { _useGravity = useGravity; }
-    float GravityMultiplier() const override { return _gravityMultiplier; }
-    void SetGravityMultiplier(float multiplier) override { _gravityMultiplier = multiplier; }
-    engine::Vector3 Motion() const override { return _motion; }
-    void SetMotion(const engine::Vector3& motion) override { _motion = motion; }
     float ActualSpeed() const override { return _actualSpeed; }
     // The agent's own speed until written.
     float MoveSpeed() const override;
@@ -57,8 +49,6 @@ public:
     void SetMoveSpeedMultiplier(float multiplier) override;
     float TurnSpeed() const override;
     void SetTurnSpeed(float degreesPerSecond) override;
-    float SmoothRotationTime() const override { return _smoothRotationTime; }
-    void SetSmoothRotationTime(float seconds) override { _smoothRotationTime = seconds; }
     NavigatorSize Size() const override { return _size; }
     void SetSize(NavigatorSize size) override;
     bool IsFlying() const override;
@@ -110,11 +100,6 @@ private:
     int _latestMoveToFrameCalled = -1;
     std::array<engine::Vector3, MaxPathCorners> _pathCorners{};
     int _pathCornerCount = -1;
-    bool _useGravity = false;
-    float _gravityMultiplier = 0.0f;
-    float _smoothRotationTime = 0.0f;
-    bool _forceHoldPosition = false;
-    engine::Vector3 _motion;
 };
 
 } // namespace orvane

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "orvane/Navigation/Navigator.h"
+#include "orvane/Navigation/StoredSettingsNavigator.h"
 
 namespace orvane {
 
 // A navigator that never moves or turns anything: queries answer with its object's own place,
 // commands are accepted and ignored, and the settings keep whatever is written to them.
-class DummyNavigator : public Navigator {
-    ENGINE_OBJECT(DummyNavigator, Navigator)
+class DummyNavigator : public StoredSettingsNavigator {
+    ENGINE_OBJECT(DummyNavigator, StoredSettingsNavigator)
 public:
     using Navigator::LookAt;
     using Navigator::MoveTo;
@@ -20,21 +20,11 @@ public:
     engine::Vector3 NextMoveCorner() const override { return Position(); }
     bool IsMoving() const override { return false; }
     bool IsTurning() const override { return false; }
-    bool ForceHoldPosition() const override { return _forceHoldPosition; }
-    void SetForceHoldPosition(bool hold) override { _forceHoldPosition = hold; }
-    bool UseGravity() const override { return _useGravity; }
-    void SetUseGravity(bool useGravity) override { _useGravity = useGravity; }
-    float GravityMultiplier() const override { return _gravityMultiplier; }
-    void SetGravityMultiplier(float multiplier) override { _gravityMultiplier = multiplier; }
-    engine::Vector3 Motion() const override { return _motion; }
-    void SetMotion(const engine::Vector3& motion) override { _motion = motion; }
     float ActualSpeed() const override { return 0.0f; }
     float MoveSpeed() const override { return _moveSpeed; }
     void SetMoveSpeed(float speed) override { _moveSpeed = speed; }
     float TurnSpeed() const override { return _turnSpeed; }
     void SetTurnSpeed(float degreesPerSecond) override { _turnSpeed = degreesPerSecond; }
-    float SmoothRotationTime() const override { return _smoothRotationTime; }
-    void SetSmoothRotationTime(float seconds) override { _smoothRotationTime = seconds; }
     NavigatorSize Size() const override { return _size; }
     void SetSize(NavigatorSize size) override { _size = size; }
     bool IsFlying() const override { return _isFlying; }
@@ -66,15 +56,10 @@ public:
     void DepenetrateCharacter() override {}
 
 private:
-    bool _useGravity = false;
-    float _gravityMultiplier = 0.0f;
     float _moveSpeed = 0.0f;
     float _turnSpeed = 0.0f;
-    float _smoothRotationTime = 0.0f;
     NavigatorSize _size = NavigatorSize::Small;
     bool _isFlying = false;
-    bool _forceHoldPosition = false;
-    engine::Vector3 _motion;
 };
 
 } // namespace orvane
