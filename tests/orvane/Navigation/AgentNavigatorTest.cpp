@@ -1,6 +1,7 @@
 #include "orvane/Navigation/AgentNavigator.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "orvane/Navigation/Navigation.h"
 #include "support/EngineTest.h"
@@ -70,6 +71,10 @@ TEST_F(AgentNavigatorTest, PathFindingMovesGoThroughTheAgent) {
     StepSeconds(1);
     EXPECT_NEAR(navigator->Position().z, -1, 0.1);
     EXPECT_NEAR(navigator->ActualSpeed(), 4, 0.1);
+    Time::SetTimeScale(0);
+    Step();
+    EXPECT_NEAR(navigator->ActualSpeed(), 4, 0.1) << "a frame without time measures no speed";
+    Time::SetTimeScale(1);
     StepSeconds(3);
     EXPECT_FALSE(navigator->IsMoving());
     EXPECT_NEAR(navigator->Position().z, 5, 0.01);
