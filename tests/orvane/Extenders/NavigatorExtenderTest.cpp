@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/routines/Routines.h"
-#include "orvane/Navigation/Navigator.h"
+#include "orvane/Navigation/DummyNavigator.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +15,8 @@ using namespace engine;
 namespace navigator_extender_test {
 
 // Records its requests and reports moving for a set number of frames after a move.
-class ScriptedNavigator : public orvane::Navigator {
-    ENGINE_OBJECT(ScriptedNavigator, orvane::Navigator)
+class ScriptedNavigator : public orvane::DummyNavigator {
+    ENGINE_OBJECT(ScriptedNavigator, orvane::DummyNavigator)
 public:
     using Navigator::LookAt;
     using Navigator::MoveTo;

@@ -3,6 +3,7 @@
 #include "engine/core/Codec.h"
 #include "engine/core/SceneManager.h"
 #include "engine/globalization/CultureInfo.h"
+#include "orvane/Navigation/Navigation.h"
 #include "orvane/Utils/CachedComponent.h"
 #include "orvane/Utils/LazyResource.h"
 #include "support/EngineTest.h"
@@ -17,12 +18,6 @@ class Counter : public orvane::Singleton<Counter> {
     ENGINE_OBJECT(Counter, orvane::Singleton<Counter>)
 protected:
     void OnAwake() override { ++awakes; }
-};
-
-class Navigation : public orvane::Singleton<Navigation> {
-    ENGINE_OBJECT(Navigation, orvane::Singleton<Navigation>)
-public:
-    static constexpr orvane::SingletonOptionsAttribute SingletonOptions{"NAVIGATION", false};
 };
 
 class Notifier : public orvane::Singleton<Notifier> {
@@ -76,7 +71,6 @@ public:
 };
 
 ENGINE_REGISTER_TYPE(Counter)
-ENGINE_REGISTER_TYPE(Navigation)
 ENGINE_REGISTER_TYPE(Notifier)
 ENGINE_REGISTER_TYPE(Kept)
 ENGINE_REGISTER_TYPE(TemplateOwn)
@@ -128,7 +122,7 @@ TEST_F(SingletonTest, CreatesAnObjectNamedAfterTheTypeWhenNoneIsActive) {
     EXPECT_EQ(counter->sceneObject()->Name(), "(COUNTER)");
     EXPECT_EQ(awakes, 1);
     EXPECT_TRUE(Counter::HasInstance());
-    EXPECT_EQ(Navigation::Instance()->sceneObject()->Name(), "(NAVIGATION)");
+    EXPECT_EQ(orvane::Navigation::Instance()->sceneObject()->Name(), "(NAVIGATION)");
 }
 
 TEST_F(SingletonTest, TheNameIsUpperCasedByTheCurrentCulture) {
