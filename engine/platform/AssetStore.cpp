@@ -134,7 +134,8 @@ void AssetStore::RunPending() {
     std::stable_sort(ready.begin(), ready.end(),
                      [](const auto& a, const auto& b) { return a->_priority > b->_priority; });
     for (auto& request : ready)
-        Run(*request);
+        // One of them may have finished an earlier one's request by waiting for it.
+        if (!request->IsDone()) Run(*request);
 }
 
 void AssetStore::Run(AssetStoreRequest& request) {

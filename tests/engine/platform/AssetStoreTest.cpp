@@ -6,7 +6,9 @@
 #include "engine/core/SceneObject.h"
 #include "support/EngineTest.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace asset_store_test {
 
@@ -20,6 +22,19 @@ public:
     bool released = false;
 };
 ENGINE_REGISTER_TYPE(SelfReleasing)
+
+// Waits, as it is created, for a request made before it.
+class Waiter : public engine::Behaviour {
+    ENGINE_OBJECT(Waiter, engine::Behaviour)
+protected:
+    void Awake() override {
+        if (awaited) awaited->WaitForCompletion();
+    }
+
+public:
+    static inline std::shared_ptr<engine::AssetStoreRequest> awaited;
+};
+ENGINE_REGISTER_TYPE(Waiter)
 
 using engine::AssetReference;
 using engine::AssetStore;
@@ -35,6 +50,8 @@ protected:
                      R"({"template": {"name": "Broken", "components": [{"type": "Nope"}]}})");
         WriteContent("Prefabs/Single.json",
                      R"({"template": {"name": "Single", "components": [{"type": "SelfReleasing"}]}})");
+        WriteContent("Prefabs/Waiter.json",
+                     R"({"template": {"name": "Waiter", "components": [{"type": "Waiter"}]}})");
         WriteContent("Scenes/Next.json", R"({"scene": {"objects": [{"name": "Ground"}]}})");
         WriteContent("Scenes/Bad.json", R"({"scene": {"objects": [{"components": [{"type": "Nope"}]}]}})");
         UseOwnContent();
@@ -58,6 +75,23 @@ TEST_F(AssetStoreTest, InstantiatesOnTheNextFrameOrAtOnceWhenWaitedFor) {
     EXPECT_TRUE(blocking->IsDone());
     auto* root = AssetStore::LoadAssetAsync(AssetReference{"Prefabs/Crate"})->WaitForCompletion();
     EXPECT_TRUE(dynamic_cast<engine::SceneObject*>(root)->IsTemplate()) << "a load gives the template itself";
+}
+
+TEST_F(AssetStoreTest, ARequestWaitedForWhileTheFrameRunsTheOthersIsMadeOnce) {
+    auto waiter = AssetStore::InstantiateAsync(AssetReference{"Prefabs/Waiter"});
+    auto crate = AssetStore::InstantiateAsync(AssetReference{"Prefabs/Crate"});
+    Waiter::awaited = crate;
+    Step();
+    Waiter::awaited.reset();
+    ASSERT_TRUE(waiter->IsDone());
+    ASSERT_TRUE(crate->IsDone());
+    std::size_t crates = 0;
+    for (engine::Transform* transform : engine::Object::FindObjectsByType<engine::Transform>())
+        crates += transform->sceneObject()->Name().rfind("Crate", 0) == 0;
+    EXPECT_EQ(crates, 1u);
+    EXPECT_EQ(std::count(AssetStore::Current().Calls().begin(), AssetStore::Current().Calls().end(),
+                         "InstantiateAsync(Prefabs/Crate)"),
+              1);
 }
 
 TEST_F(AssetStoreTest, ReleasesOnlyItsOwnInstancesAndNeverTwice) {
