@@ -34,6 +34,7 @@
 #include "services/Localization/LocalizationUtils.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace game {
@@ -324,6 +325,13 @@ void Game::FastForwardData() {
 
 void Game::FastForwardTime(long long seconds) {
     if (!_isInitialized) return;
+    if (seconds == std::numeric_limits<long long>::min())
+        throw engine::ArgumentOutOfRangeException("seconds");
+    // The offset applies to every stamp: left behind by a failed stamp, it would make each later
+    // save fail the same way.
+    struct OffsetReset {
+        ~OffsetReset() { SaveDate::SetSecondsOffsetOnSave(0); }
+    } reset;
     SaveDate::SetSecondsOffsetOnSave(-seconds);
     _profile->SaveDate.SaveNow();
     SaveDate::SetSecondsOffsetOnSave(0);

@@ -3,6 +3,7 @@
 #include "GameTestSupport.h"
 #include "engine/core/Application.h"
 #include "engine/core/AtomicFile.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -313,6 +314,20 @@ TEST_F(GameTest, EntersTheReachedLevelAndReturnsToTheHub) {
     Step(2);
     EXPECT_EQ(GameLevel::Current()->sceneObject()->Name(), "1.1") << "past the last chapter the stages cycle";
     EXPECT_EQ(game->CurrentLevelNumber(), 5);
+}
+
+TEST_F(GameTest, AFastForwardTheClockCannotHoldLeavesLaterSavesAlone) {
+    StartMain();
+    Game* game = TheGame();
+    EXPECT_THROW(game->FastForwardTime(100'000'000'000LL), engine::ArgumentOutOfRangeException);
+    EXPECT_EQ(game::SaveDate::SecondsOffsetOnSave(), 0);
+    game->SaveProfile(true);
+    EXPECT_EQ(SaveNames().size(), 1u) << "the stamp of the next save is the clock's own";
+    Step(2);
+    ASSERT_NE(GameLevel::Current(), nullptr);
+    game->FastForwardTime(3600);
+    EXPECT_TRUE(Tagged("Game", "Fast forwarding complete"));
+    EXPECT_EQ(game->Profile()->SaveDate.Ticks(), 0);
 }
 
 class GameWithoutChaptersTest : public game_testing::GameTest {
