@@ -353,7 +353,12 @@ engine::RoutineHandle Game::LoadDefaultLevel() {
                                                 std::to_string(reached) + " from.");
     const int stages = ArenaLevelData::StagePerChapter * int(chapters.size());
     const int a = std::max(reached - 1, 0) % stages;
-    const ArenaLevelData* chapter = chapters[std::size_t(a / ArenaLevelData::StagePerChapter)].Get();
+    const std::size_t chapterIndex = std::size_t(a / ArenaLevelData::StagePerChapter);
+    const ArenaLevelData* chapter = chapters[chapterIndex].Get();
+    if (!chapter)
+        throw engine::NullReferenceException("The data registry's chapter " +
+                                             std::to_string(chapterIndex + 1) + " is empty: no level " +
+                                             std::to_string(reached) + " can be chosen.");
     const auto infos = chapter->LevelReferenceInfos();
     const std::size_t stage = std::size_t(a % ArenaLevelData::StagePerChapter);
     if (stage >= infos.size())

@@ -334,12 +334,17 @@ class GameWithoutChaptersTest : public game_testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        UseRegistry("{}");
+    }
+    // A main scene of the game alone, its data registry holding `fields`.
+    void UseRegistry(const std::string& fields) {
         WriteContent("Scenes/Main.json", R"({"scene": {"objects": [
             {"name": "Services", "components": [{"type": "Services"}],
              "children": [{"name": "CloudSync", "components": [{"type": "DummyCloudSync"}]}]},
             {"name": "Game", "components": [{"type": "Game", "fields": {"_player": "#player"}},
                                             {"type": "GamePlayer", "id": "player"}]},
-            {"name": "GameResources", "components": [{"type": "GameResources"}]}]}})");
+            {"name": "GameResources", "components": [{"type": "GameResources", "fields": )" +
+                                             fields + "}]}]}}");
         UseOwnContent();
     }
 };
@@ -356,6 +361,19 @@ TEST_F(GameWithoutChaptersTest, ChoosingALevelWithoutChaptersIsAClearError) {
     }
     TheGame()->Player()->SetGameLevelNumberReached(0);
     EXPECT_THROW(TheGame()->LoadDefaultLevel(), engine::InvalidOperationException) << "nor a training level";
+}
+
+TEST_F(GameWithoutChaptersTest, AnEmptyChapterEntryIsAClearErrorToo) {
+    UseRegistry(R"({"_arenaLevelDatas": [null]})");
+    WriteSave(dataDir, "profile_20260101000000000", ProfileJson("1.0.0", 2), 100);
+    StartMain();
+    ASSERT_TRUE(TheGame()->IsInitialized());
+    try {
+        TheGame()->LoadDefaultLevel();
+        ADD_FAILURE() << "a level was chosen from an empty entry";
+    } catch (const engine::NullReferenceException& e) {
+        EXPECT_STREQ(e.what(), "The data registry's chapter 1 is empty: no level 2 can be chosen.");
+    }
 }
 
 } // namespace game_test
