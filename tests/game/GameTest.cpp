@@ -347,20 +347,25 @@ protected:
                                              fields + "}]}]}}");
         UseOwnContent();
     }
+    // The type and message of the error the level choice raises; empty when it raises none.
+    std::string LevelChoiceError() {
+        try {
+            TheGame()->LoadDefaultLevel();
+        } catch (const engine::Exception& e) {
+            return std::string(e.TypeName()) + ": " + e.what();
+        }
+        return {};
+    }
 };
 
 TEST_F(GameWithoutChaptersTest, ChoosingALevelWithoutChaptersIsAClearError) {
     WriteSave(dataDir, "profile_20260101000000000", ProfileJson("1.0.0", 4), 100);
     StartMain();
     ASSERT_TRUE(TheGame()->IsInitialized());
-    try {
-        TheGame()->LoadDefaultLevel();
-        ADD_FAILURE() << "a level was chosen from no chapter";
-    } catch (const engine::InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(), "The data registry has no arena level data to choose level 4 from.");
-    }
+    EXPECT_EQ(LevelChoiceError(),
+              "InvalidOperationException: The data registry has no arena level data to choose level 4 from.");
     TheGame()->Player()->SetGameLevelNumberReached(0);
-    EXPECT_THROW(TheGame()->LoadDefaultLevel(), engine::InvalidOperationException) << "nor a training level";
+    EXPECT_EQ(LevelChoiceError(), "InvalidOperationException: The data registry has no training level.");
 }
 
 TEST_F(GameWithoutChaptersTest, AnEmptyChapterEntryIsAClearErrorToo) {
@@ -368,12 +373,8 @@ TEST_F(GameWithoutChaptersTest, AnEmptyChapterEntryIsAClearErrorToo) {
     WriteSave(dataDir, "profile_20260101000000000", ProfileJson("1.0.0", 2), 100);
     StartMain();
     ASSERT_TRUE(TheGame()->IsInitialized());
-    try {
-        TheGame()->LoadDefaultLevel();
-        ADD_FAILURE() << "a level was chosen from an empty entry";
-    } catch (const engine::NullReferenceException& e) {
-        EXPECT_STREQ(e.what(), "The data registry's chapter 1 is empty: no level 2 can be chosen.");
-    }
+    EXPECT_EQ(LevelChoiceError(),
+              "NullReferenceException: The data registry's chapter 1 is empty: no level 2 can be chosen.");
 }
 
 } // namespace game_test
