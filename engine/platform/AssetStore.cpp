@@ -147,19 +147,22 @@ void AssetStore::Run(AssetStoreRequest& request) {
             break;
         case AssetStoreRequest::Kind::Instantiate: {
             Object* original = Resources::LoadOrThrow(request._path, IsSceneObject);
+            // The instance's creation hooks may make instances of their own: those leave the
+            // releases noted for this one in place.
+            const bool outer = _instantiating;
             _instantiating = true;
-            _releasedWhileCreated.clear();
             SceneObject* instance = nullptr;
             try {
                 instance = dynamic_cast<SceneObject*>(Object::InstantiateObject(original, request._params));
             } catch (...) {
-                _instantiating = false;
+                _instantiating = outer;
+                if (!outer) _releasedWhileCreated.clear();
                 throw;
             }
-            _instantiating = false;
+            _instantiating = outer;
             const bool released = std::any_of(_releasedWhileCreated.begin(), _releasedWhileCreated.end(),
                                               [&](const auto& ref) { return ref.Get() == instance; });
-            _releasedWhileCreated.clear();
+            if (!outer) _releasedWhileCreated.clear();
             if (!released) _instances.emplace_back(instance);
             request._result = instance;
             break;

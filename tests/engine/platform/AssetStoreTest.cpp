@@ -36,6 +36,20 @@ public:
 };
 ENGINE_REGISTER_TYPE(Waiter)
 
+// As it is created, makes a crate of its own, then releases itself.
+class Nester : public engine::Behaviour {
+    ENGINE_OBJECT(Nester, engine::Behaviour)
+protected:
+    void Awake() override {
+        engine::AssetStore::InstantiateAsync(engine::AssetReference{"Prefabs/Crate"})->WaitForCompletion();
+        released = engine::AssetStore::ReleaseInstance(sceneObject());
+    }
+
+public:
+    bool released = false;
+};
+ENGINE_REGISTER_TYPE(Nester)
+
 using engine::AssetReference;
 using engine::AssetStore;
 using Status = engine::AssetStoreRequest::Status;
@@ -52,6 +66,8 @@ protected:
                      R"({"template": {"name": "Single", "components": [{"type": "SelfReleasing"}]}})");
         WriteContent("Prefabs/Waiter.json",
                      R"({"template": {"name": "Waiter", "components": [{"type": "Waiter"}]}})");
+        WriteContent("Prefabs/Nester.json",
+                     R"({"template": {"name": "Nester", "components": [{"type": "Nester"}]}})");
         WriteContent("Scenes/Next.json", R"({"scene": {"objects": [{"name": "Ground"}]}})");
         WriteContent("Scenes/Bad.json", R"({"scene": {"objects": [{"components": [{"type": "Nope"}]}]}})");
         UseOwnContent();
@@ -117,6 +133,15 @@ TEST_F(AssetStoreTest, AnInstanceCanReleaseItselfAsItIsCreated) {
     Step();
     EXPECT_FALSE(ref);
     EXPECT_FALSE(AssetStore::ReleaseInstance(engine::SceneObject::Create("Other")));
+
+    auto* nester = dynamic_cast<engine::SceneObject*>(
+        AssetStore::InstantiateAsync(AssetReference{"Prefabs/Nester"})->WaitForCompletion());
+    ASSERT_NE(nester, nullptr);
+    EXPECT_TRUE(nester->GetComponent<Nester>()->released) << "also after an instance made in between";
+    EXPECT_FALSE(AssetStore::IsInstance(nester));
+    engine::Ref<engine::SceneObject> nested(nester);
+    Step();
+    EXPECT_FALSE(nested);
 }
 
 TEST_F(AssetStoreTest, AnUnknownPathIsAnInvalidRequestWithAnErrorNamingIt) {
