@@ -34,6 +34,7 @@
 #include "services/Localization/LocalizationUtils.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace game {
@@ -324,6 +325,13 @@ void Game::FastForwardData() {
 
 void Game::FastForwardTime(long long seconds) {
     if (!_isInitialized) return;
+    if (seconds == std::numeric_limits<long long>::min())
+        throw engine::ArgumentOutOfRangeException("seconds");
+    // The offset applies to every stamp: left behind by a failed stamp, it would make each later
+    // save fail the same way.
+    struct OffsetReset {
+        ~OffsetReset() { SaveDate::SetSecondsOffsetOnSave(0); }
+    } reset;
     SaveDate::SetSecondsOffsetOnSave(-seconds);
     _profile->SaveDate.SaveNow();
     SaveDate::SetSecondsOffsetOnSave(0);
@@ -345,7 +353,12 @@ engine::RoutineHandle Game::LoadDefaultLevel() {
                                                 std::to_string(reached) + " from.");
     const int stages = ArenaLevelData::StagePerChapter * int(chapters.size());
     const int a = std::max(reached - 1, 0) % stages;
-    const ArenaLevelData* chapter = chapters[std::size_t(a / ArenaLevelData::StagePerChapter)].Get();
+    const std::size_t chapterIndex = std::size_t(a / ArenaLevelData::StagePerChapter);
+    const ArenaLevelData* chapter = chapters[chapterIndex].Get();
+    if (!chapter)
+        throw engine::NullReferenceException("The data registry's chapter " +
+                                             std::to_string(chapterIndex + 1) + " is empty: no level " +
+                                             std::to_string(reached) + " can be chosen.");
     const auto infos = chapter->LevelReferenceInfos();
     const std::size_t stage = std::size_t(a % ArenaLevelData::StagePerChapter);
     if (stage >= infos.size())

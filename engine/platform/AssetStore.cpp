@@ -134,7 +134,8 @@ void AssetStore::RunPending() {
     std::stable_sort(ready.begin(), ready.end(),
                      [](const auto& a, const auto& b) { return a->_priority > b->_priority; });
     for (auto& request : ready)
-        Run(*request);
+        // One of them may have finished an earlier one's request by waiting for it.
+        if (!request->IsDone()) Run(*request);
 }
 
 void AssetStore::Run(AssetStoreRequest& request) {
@@ -146,19 +147,22 @@ void AssetStore::Run(AssetStoreRequest& request) {
             break;
         case AssetStoreRequest::Kind::Instantiate: {
             Object* original = Resources::LoadOrThrow(request._path, IsSceneObject);
+            // The instance's creation hooks may make instances of their own: those leave the
+            // releases noted for this one in place.
+            const bool outer = _instantiating;
             _instantiating = true;
-            _releasedWhileCreated.clear();
             SceneObject* instance = nullptr;
             try {
                 instance = dynamic_cast<SceneObject*>(Object::InstantiateObject(original, request._params));
             } catch (...) {
-                _instantiating = false;
+                _instantiating = outer;
+                if (!outer) _releasedWhileCreated.clear();
                 throw;
             }
-            _instantiating = false;
+            _instantiating = outer;
             const bool released = std::any_of(_releasedWhileCreated.begin(), _releasedWhileCreated.end(),
                                               [&](const auto& ref) { return ref.Get() == instance; });
-            _releasedWhileCreated.clear();
+            if (!outer) _releasedWhileCreated.clear();
             if (!released) _instances.emplace_back(instance);
             request._result = instance;
             break;

@@ -1,6 +1,7 @@
 #include "game/GameProfile/SaveDate.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Exceptions.h"
 #include "engine/time/TimeSpan.h"
 
 #include <algorithm>
@@ -39,7 +40,13 @@ void SaveDate::SaveNow() {
 
 void SaveDate::Save(engine::DateTime dateTime) {
     const std::int64_t offset = SecondsOffsetOnSave();
-    if (offset != 0) dateTime = dateTime.AddTicks(offset * engine::TimeSpan::TicksPerSecond);
+    if (offset != 0) {
+        std::int64_t ticks = 0;
+        if (__builtin_mul_overflow(offset, engine::TimeSpan::TicksPerSecond, &ticks))
+            throw engine::ArgumentOutOfRangeException("value", "The added or subtracted value results in an "
+                                                               "un-representable DateTime.");
+        dateTime = dateTime.AddTicks(ticks);
+    }
     _ticks = dateTime.Ticks();
 }
 

@@ -3,6 +3,7 @@
 #include "GameTestSupport.h"
 #include "engine/core/Application.h"
 #include "engine/core/AtomicFile.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -315,17 +316,45 @@ TEST_F(GameTest, EntersTheReachedLevelAndReturnsToTheHub) {
     EXPECT_EQ(game->CurrentLevelNumber(), 5);
 }
 
+TEST_F(GameTest, AFastForwardTheClockCannotHoldLeavesLaterSavesAlone) {
+    StartMain();
+    Game* game = TheGame();
+    EXPECT_THROW(game->FastForwardTime(100'000'000'000LL), engine::ArgumentOutOfRangeException);
+    EXPECT_EQ(game::SaveDate::SecondsOffsetOnSave(), 0);
+    game->SaveProfile(true);
+    EXPECT_EQ(SaveNames().size(), 1u) << "the stamp of the next save is the clock's own";
+    Step(2);
+    ASSERT_NE(GameLevel::Current(), nullptr);
+    game->FastForwardTime(3600);
+    EXPECT_TRUE(Tagged("Game", "Fast forwarding complete"));
+    EXPECT_EQ(game->Profile()->SaveDate.Ticks(), 0);
+}
+
 class GameWithoutChaptersTest : public game_testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        UseRegistry("{}");
+    }
+    // A main scene of the game alone, its data registry holding `fields`.
+    void UseRegistry(const std::string& fields) {
         WriteContent("Scenes/Main.json", R"({"scene": {"objects": [
             {"name": "Services", "components": [{"type": "Services"}],
              "children": [{"name": "CloudSync", "components": [{"type": "DummyCloudSync"}]}]},
             {"name": "Game", "components": [{"type": "Game", "fields": {"_player": "#player"}},
                                             {"type": "GamePlayer", "id": "player"}]},
-            {"name": "GameResources", "components": [{"type": "GameResources"}]}]}})");
+            {"name": "GameResources", "components": [{"type": "GameResources", "fields": )" +
+                                             fields + "}]}]}}");
         UseOwnContent();
+    }
+    // The type and message of the error the level choice raises; empty when it raises none.
+    std::string LevelChoiceError() {
+        try {
+            TheGame()->LoadDefaultLevel();
+        } catch (const engine::Exception& e) {
+            return std::string(e.TypeName()) + ": " + e.what();
+        }
+        return {};
     }
 };
 
@@ -333,14 +362,19 @@ TEST_F(GameWithoutChaptersTest, ChoosingALevelWithoutChaptersIsAClearError) {
     WriteSave(dataDir, "profile_20260101000000000", ProfileJson("1.0.0", 4), 100);
     StartMain();
     ASSERT_TRUE(TheGame()->IsInitialized());
-    try {
-        TheGame()->LoadDefaultLevel();
-        ADD_FAILURE() << "a level was chosen from no chapter";
-    } catch (const engine::InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(), "The data registry has no arena level data to choose level 4 from.");
-    }
+    EXPECT_EQ(LevelChoiceError(),
+              "InvalidOperationException: The data registry has no arena level data to choose level 4 from.");
     TheGame()->Player()->SetGameLevelNumberReached(0);
-    EXPECT_THROW(TheGame()->LoadDefaultLevel(), engine::InvalidOperationException) << "nor a training level";
+    EXPECT_EQ(LevelChoiceError(), "InvalidOperationException: The data registry has no training level.");
+}
+
+TEST_F(GameWithoutChaptersTest, AnEmptyChapterEntryIsAClearErrorToo) {
+    UseRegistry(R"({"_arenaLevelDatas": [null]})");
+    WriteSave(dataDir, "profile_20260101000000000", ProfileJson("1.0.0", 2), 100);
+    StartMain();
+    ASSERT_TRUE(TheGame()->IsInitialized());
+    EXPECT_EQ(LevelChoiceError(),
+              "NullReferenceException: The data registry's chapter 1 is empty: no level 2 can be chosen.");
 }
 
 } // namespace game_test

@@ -6,7 +6,9 @@
 #include "engine/core/SceneObject.h"
 #include "support/EngineTest.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace asset_store_test {
 
@@ -20,6 +22,33 @@ public:
     bool released = false;
 };
 ENGINE_REGISTER_TYPE(SelfReleasing)
+
+// Waits, as it is created, for a request made before it.
+class Waiter : public engine::Behaviour {
+    ENGINE_OBJECT(Waiter, engine::Behaviour)
+protected:
+    void Awake() override {
+        if (awaited) awaited->WaitForCompletion();
+    }
+
+public:
+    static inline std::shared_ptr<engine::AssetStoreRequest> awaited;
+};
+ENGINE_REGISTER_TYPE(Waiter)
+
+// As it is created, makes a crate of its own, then releases itself.
+class Nester : public engine::Behaviour {
+    ENGINE_OBJECT(Nester, engine::Behaviour)
+protected:
+    void Awake() override {
+        engine::AssetStore::InstantiateAsync(engine::AssetReference{"Prefabs/Crate"})->WaitForCompletion();
+        released = engine::AssetStore::ReleaseInstance(sceneObject());
+    }
+
+public:
+    bool released = false;
+};
+ENGINE_REGISTER_TYPE(Nester)
 
 using engine::AssetReference;
 using engine::AssetStore;
@@ -35,6 +64,10 @@ protected:
                      R"({"template": {"name": "Broken", "components": [{"type": "Nope"}]}})");
         WriteContent("Prefabs/Single.json",
                      R"({"template": {"name": "Single", "components": [{"type": "SelfReleasing"}]}})");
+        WriteContent("Prefabs/Waiter.json",
+                     R"({"template": {"name": "Waiter", "components": [{"type": "Waiter"}]}})");
+        WriteContent("Prefabs/Nester.json",
+                     R"({"template": {"name": "Nester", "components": [{"type": "Nester"}]}})");
         WriteContent("Scenes/Next.json", R"({"scene": {"objects": [{"name": "Ground"}]}})");
         WriteContent("Scenes/Bad.json", R"({"scene": {"objects": [{"components": [{"type": "Nope"}]}]}})");
         UseOwnContent();
@@ -60,6 +93,23 @@ TEST_F(AssetStoreTest, InstantiatesOnTheNextFrameOrAtOnceWhenWaitedFor) {
     EXPECT_TRUE(dynamic_cast<engine::SceneObject*>(root)->IsTemplate()) << "a load gives the template itself";
 }
 
+TEST_F(AssetStoreTest, ARequestWaitedForWhileTheFrameRunsTheOthersIsMadeOnce) {
+    auto waiter = AssetStore::InstantiateAsync(AssetReference{"Prefabs/Waiter"});
+    auto crate = AssetStore::InstantiateAsync(AssetReference{"Prefabs/Crate"});
+    Waiter::awaited = crate;
+    Step();
+    Waiter::awaited.reset();
+    ASSERT_TRUE(waiter->IsDone());
+    ASSERT_TRUE(crate->IsDone());
+    std::size_t crates = 0;
+    for (engine::Transform* transform : engine::Object::FindObjectsByType<engine::Transform>())
+        crates += transform->sceneObject()->Name().rfind("Crate", 0) == 0;
+    EXPECT_EQ(crates, 1u);
+    EXPECT_EQ(std::count(AssetStore::Current().Calls().begin(), AssetStore::Current().Calls().end(),
+                         "InstantiateAsync(Prefabs/Crate)"),
+              1);
+}
+
 TEST_F(AssetStoreTest, ReleasesOnlyItsOwnInstancesAndNeverTwice) {
     auto* crate = dynamic_cast<engine::SceneObject*>(
         AssetStore::InstantiateAsync(AssetReference{"Prefabs/Crate"})->WaitForCompletion());
@@ -83,6 +133,15 @@ TEST_F(AssetStoreTest, AnInstanceCanReleaseItselfAsItIsCreated) {
     Step();
     EXPECT_FALSE(ref);
     EXPECT_FALSE(AssetStore::ReleaseInstance(engine::SceneObject::Create("Other")));
+
+    auto* nester = dynamic_cast<engine::SceneObject*>(
+        AssetStore::InstantiateAsync(AssetReference{"Prefabs/Nester"})->WaitForCompletion());
+    ASSERT_NE(nester, nullptr);
+    EXPECT_TRUE(nester->GetComponent<Nester>()->released) << "also after an instance made in between";
+    EXPECT_FALSE(AssetStore::IsInstance(nester));
+    engine::Ref<engine::SceneObject> nested(nester);
+    Step();
+    EXPECT_FALSE(nested);
 }
 
 TEST_F(AssetStoreTest, AnUnknownPathIsAnInvalidRequestWithAnErrorNamingIt) {

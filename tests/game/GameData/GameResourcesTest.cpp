@@ -10,10 +10,25 @@
 #include "game/Player/AvatarPortraitData.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace game_resources_test {
 
 using game::GameResources;
+
+// A unit that notes, as it is registered, what the registry already holds.
+class NotingUnit : public game::UnitData {
+    ENGINE_OBJECT(NotingUnit, game::UnitData)
+public:
+    void OnRegister() override {
+        for (const char* id :
+             {"LEVEL.Chapter1", "ITEM.Gem", "UNIT.Archer", "UNIT.Noting", "PERK.Heal", "AVATARPORTRAIT.Sage"})
+            if (GameResources::Instance()->ContainsData(id)) seen.push_back(id);
+    }
+    static inline std::vector<std::string> seen;
+};
+ENGINE_REGISTER_TYPE(NotingUnit)
 
 class GameResourcesTest : public game_testing::DataTest {
 protected:
@@ -45,6 +60,21 @@ TEST_F(GameResourcesTest, RegistersEveryAssetUnderItsKindsId) {
     EXPECT_TRUE(registry->Perks().empty()) << "a perk without a behaviour has no instance";
     EXPECT_EQ(game::UnitData::GetIdFromName("Archer"), "UNIT.Archer");
     EXPECT_EQ(game::ArenaLevelData::GetIdFromName("Chapter2"), "LEVEL.Chapter2");
+}
+
+TEST_F(GameResourcesTest, RegistersKindByKindEachAfterItsHook) {
+    WriteContent("Data/Noting.json", R"({"asset": {"type": "NotingUnit"}})");
+    WriteContent("Scenes/Noting.json", R"({"scene": {"objects": [{"name": "GameResources", "components": [
+        {"type": "GameResources", "fields": {"_arenaLevelDatas": ["@Data/Chapter1"],
+         "_itemDatas": ["@Data/Gem"], "_unitDatas": ["@Data/Archer", "@Data/Noting"],
+         "_perkDatas": ["@Data/Heal"], "_avatarPortraitDatas": ["@Data/Sage"]}}]}]}})");
+    UseOwnContent();
+    NotingUnit::seen.clear();
+    Load("Noting");
+    EXPECT_EQ(NotingUnit::seen, (std::vector<std::string>{"LEVEL.Chapter1", "ITEM.Gem", "UNIT.Archer"}))
+        << "levels, items and earlier units before it; itself only after its hook";
+    EXPECT_TRUE(GameResources::Instance()->ContainsData("UNIT.Noting"));
+    EXPECT_TRUE(GameResources::Instance()->ContainsData("AVATARPORTRAIT.Sage"));
 }
 
 TEST_F(GameResourcesTest, AnIdIsFixedAtItsFirstRead) {

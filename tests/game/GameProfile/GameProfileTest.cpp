@@ -261,6 +261,10 @@ TEST_F(SaveDateTest, CountsWholeSecondsSinceTheStampAndSaturates) {
     date.SaveNow();
     game::SaveDate::SetSecondsOffsetOnSave(0);
     EXPECT_EQ(date.ElapsedSeconds(), 600);
+    game::SaveDate::SetSecondsOffsetOnSave(std::numeric_limits<std::int64_t>::max() / 1000);
+    EXPECT_THROW(date.SaveNow(), engine::ArgumentOutOfRangeException) << "no date is that far away";
+    game::SaveDate::SetSecondsOffsetOnSave(0);
+    EXPECT_EQ(date.ElapsedSeconds(), 600) << "the stamp is kept";
     date.Clear();
     EXPECT_EQ(date.Ticks(), 0);
 }
