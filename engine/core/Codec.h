@@ -60,7 +60,12 @@ inline float JsonToFloat(const Json& value, ReadContext& context) {
         if (text == "NaN") return std::numeric_limits<float>::quiet_NaN();
     }
     if (!value.is_number()) context.Fail("expected a number");
-    return value.get<float>();
+    // A double beyond the float range reads as the infinity of its sign, as a float parse of
+    // the same text would; converting it directly is undefined.
+    const double number = value.get<double>();
+    if (number > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+    if (number < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(number);
 }
 
 inline void ExpectArray(const Json& value, std::size_t minSize, std::size_t maxSize, ReadContext& context) {

@@ -36,6 +36,13 @@ TEST(JsonUtilityTest, WritesKeysInOrderAndNumbersWithoutAValue) {
     record.timeLeft = std::numeric_limits<float>::quiet_NaN();
     JsonUtility::FromJsonOverwrite(JsonUtility::ToJson(record), back);
     EXPECT_TRUE(std::isnan(back.timeLeft));
+    // Numbers past the float range (a hand-edited or foreign save) read as infinities.
+    JsonUtility::FromJsonOverwrite(R"({"timeLeft":1e300})", back);
+    EXPECT_EQ(back.timeLeft, std::numeric_limits<float>::infinity());
+    JsonUtility::FromJsonOverwrite(R"({"timeLeft":-1e39})", back);
+    EXPECT_EQ(back.timeLeft, -std::numeric_limits<float>::infinity());
+    JsonUtility::FromJsonOverwrite(R"({"timeLeft":3.4e38})", back);
+    EXPECT_EQ(back.timeLeft, 3.4e38f);
 }
 
 TEST(JsonUtilityTest, OverwritesWhatTheTextHoldsAndSkipsUnknownKeys) {

@@ -36,6 +36,7 @@ public:
     UIMeta() = default;
     static void DeclareFields(engine::FieldSet<UIMeta>& fields);
 
+    using UIScreenSpaceCanvas::Show;
     // Makes the panel of that type current, then shows the hub. KeyNotFoundException for a type
     // without a panel.
     void Show(MetaPanelType type);
