@@ -9,12 +9,10 @@
 #include "game/Player/PassiveBonus.h"
 #include "game/Player/StatBonus.h"
 #include "orvane/Extenders/Int32Extender.h"
+#include "orvane/Extenders/Int64Extender.h"
 #include "orvane/Extenders/SingleExtender.h"
 #include "orvane/Extenders/StringExtender.h"
 #include "orvane/Pooling/Pool.h"
-
-#include <algorithm>
-#include <limits>
 
 namespace game {
 
@@ -31,11 +29,6 @@ constexpr int CommonCards[] = {2, 4, 8, 12, 16, 20, 25, 30, 35, 40, 50, 60, 80, 
 constexpr int RareCards[] = {2, 4, 8, 12, 16, 20, 25, 30, 35, 40, 50, 60};
 constexpr int EpicCards[] = {2, 4, 6, 8, 10, 12, 15, 18, 22, 26};
 constexpr int LegendaryCards[] = {2, 4, 6, 8, 10, 12, 15, 18};
-
-int ClampToInt(long long value) {
-    return int(
-        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 const char* FactionName(UnitData::FactionType faction) {
     for (const auto& [value, name] : engine::EnumNames<UnitData::FactionType>::values)
@@ -76,7 +69,8 @@ std::span<const int> UnitData::RequiredCardToUpgrade(RarityType rarity) {
 }
 
 int UnitData::UnlockedAtLevelNumber() const {
-    return ClampToInt(static_cast<long long>(_unlockAtChapter) * ChapterStageCount - (ChapterStageCount - 1));
+    return orvane::Int64Extender::ToIntSaturated(
+        static_cast<long long>(_unlockAtChapter) * ChapterStageCount - (ChapterStageCount - 1));
 }
 
 std::string UnitData::DisplayedName() const {
@@ -124,7 +118,8 @@ UnitCharacter* UnitData::GetOriginalModel() {
 }
 
 int UnitData::GetUpgradeGemCost(int level, RarityType) {
-    const int reward = ArenaLevelData::GetRewardedGemsCount(ClampToInt(2LL * level - 1));
+    const int reward =
+        ArenaLevelData::GetRewardedGemsCount(orvane::Int64Extender::ToIntSaturated(2LL * level - 1));
     const int half = orvane::SingleExtender::RoundToIntSaturated(float(reward) * 0.5f);
     return orvane::Int32Extender::RoundToNearest(half, 5);
 }

@@ -1,9 +1,7 @@
 #include "game/GameLevel/ArenaLevelData.h"
 
 #include "game/GameLevel/ArenaLevel.h"
-
-#include <algorithm>
-#include <limits>
+#include "orvane/Extenders/Int64Extender.h"
 
 namespace game {
 
@@ -19,8 +17,7 @@ void ArenaLevelData::DeclareFields(engine::FieldSet<ArenaLevelData>& fields) {
 }
 
 int ArenaLevelData::GetRewardedGemsCount(int globalNumber) {
-    const long long gems = 15LL * globalNumber + 85;
-    return int(std::clamp<long long>(gems, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return orvane::Int64Extender::ToIntSaturated(15LL * globalNumber + 85);
 }
 
 } // namespace game

@@ -5,9 +5,9 @@
 #include "game/GameData/GameResources.h"
 #include "game/Player/GamePlayer.h"
 #include "game/Player/SimpleUnitDeck.h"
+#include "orvane/Extenders/Int64Extender.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 
 namespace game {
@@ -123,7 +123,7 @@ int UnitDeck::GetCombatPower() {
     const int count = _equippedUnits.Count();
     for (int i = 0; i < count; ++i)
         if (MetaCard* card = FindCard(_equippedUnits.At(i))) total += card->CombatPower();
-    return int(std::min<long long>(total, std::numeric_limits<int>::max()));
+    return orvane::Int64Extender::ToIntSaturated(total);
 }
 
 } // namespace game

@@ -174,6 +174,9 @@ TEST(NumberExtenderTest, ClampsAndSteps) {
     EXPECT_EQ(SingleExtender::ToIntSaturated(750.9f), 750);
     EXPECT_EQ(SingleExtender::ToIntSaturated(-0.9f), 0);
     EXPECT_EQ(SingleExtender::ToIntSaturated(INFINITY), std::numeric_limits<int>::max());
+    EXPECT_EQ(Int64Extender::ToIntSaturated(1LL << 40), std::numeric_limits<int>::max());
+    EXPECT_EQ(Int64Extender::ToIntSaturated(-(1LL << 40)), std::numeric_limits<int>::min());
+    EXPECT_EQ(Int64Extender::ToIntSaturated(-7), -7);
     EXPECT_EQ(FloatExtender::GetClosestMultiple(7.5f, 5.f), 10.f);
     EXPECT_EQ(FloatExtender::GetClosestMultiple(12.5f, 5.f), 10.f) << "2.5 rounds to even";
 }
