@@ -135,8 +135,12 @@ TEST_F(BundledContentTest, TheSharedResourcesItemsPortraitsAndNamesAreInPlace) {
     EXPECT_EQ(coin->Renderers().size(), 1u);
 
     EXPECT_GE(Registry()->AvatarPortraitDatas().size(), 3u);
-    for (const auto& portrait : Registry()->AvatarPortraitDatas())
+    for (const auto& portrait : Registry()->AvatarPortraitDatas()) {
         EXPECT_NE(portrait->Sprite(), nullptr) << portrait->Id();
+        EXPECT_TRUE(Registry()->ContainsData(portrait->Id())) << "registered, as the last list";
+    }
+    for (const auto& item : Registry()->ItemDatas())
+        EXPECT_TRUE(Registry()->ContainsData(item->Id())) << item->Id();
 
     std::set<std::string_view> names(game::PlayerNames::Values.begin(), game::PlayerNames::Values.end());
     EXPECT_EQ(names.size(), 221u);
