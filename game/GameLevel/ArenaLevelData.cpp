@@ -1,6 +1,7 @@
 #include "game/GameLevel/ArenaLevelData.h"
 
 #include "game/GameLevel/ArenaLevel.h"
+#include "orvane/Extenders/Int64Extender.h"
 
 namespace game {
 
@@ -13,6 +14,10 @@ void ArenaLevelData::LevelReferenceInfo::DeclareFields(engine::FieldSet<LevelRef
 void ArenaLevelData::DeclareFields(engine::FieldSet<ArenaLevelData>& fields) {
     fields.Add("_displayedName", &ArenaLevelData::_displayedName)
         .Add("_levelReferenceInfos", &ArenaLevelData::_levelReferenceInfos);
+}
+
+int ArenaLevelData::GetRewardedGemsCount(int globalNumber) {
+    return orvane::Int64Extender::ToIntSaturated(15LL * globalNumber + 85);
 }
 
 } // namespace game

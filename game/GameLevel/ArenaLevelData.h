@@ -32,6 +32,9 @@ public:
     static void DeclareFields(engine::FieldSet<ArenaLevelData>& fields);
 
     static std::string GetIdFromName(const std::string& name) { return "LEVEL." + name; }
+    // The gems of a full victory on the level of that number: 15 x number + 85, kept within the
+    // int range.
+    static int GetRewardedGemsCount(int globalNumber);
 
     std::string Id() const override { return GetIdFromName(Name()); }
     const std::string& DisplayedName() const { return _displayedName; }

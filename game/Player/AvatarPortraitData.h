@@ -1,8 +1,14 @@
 #pragma once
 
+#include "engine/core/Codec.h"
+#include "engine/core/Ref.h"
 #include "game/GameData/ScriptableData.h"
 
 #include <string>
+
+namespace engine {
+class Sprite;
+}
 
 namespace game {
 
@@ -12,11 +18,17 @@ class AvatarPortraitData : public ScriptableData {
     ENGINE_OBJECT(AvatarPortraitData, ScriptableData)
 public:
     AvatarPortraitData() = default;
+    static void DeclareFields(engine::FieldSet<AvatarPortraitData>& fields);
+
+    engine::Sprite* Sprite() const { return _sprite.Get(); }
 
 protected:
     std::string GetIdFromNameInternal(const std::string& name) const override {
         return "AVATARPORTRAIT." + name;
     }
+
+private:
+    engine::Ref<engine::Sprite> _sprite;
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace orvane {
@@ -26,6 +27,10 @@ public:
     // nearest multiple inside.
     static std::int64_t RoundToNearestWithin(std::int64_t value, std::int64_t nearest, std::int64_t low,
                                              std::int64_t high);
+    // The nearest int: values beyond the int range give its ends.
+    static int ToIntSaturated(std::int64_t i) {
+        return int(Range(i, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
 
     static const std::string& ToStringNoAlloc(std::int64_t value);
     // 999, 1.2k, 1.2m, 1.2b, 1t: truncated. Below 1000 the culture-independent text.

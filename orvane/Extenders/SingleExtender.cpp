@@ -1,6 +1,7 @@
 #include "orvane/Extenders/SingleExtender.h"
 
 #include <cmath>
+#include <limits>
 
 namespace orvane {
 
@@ -14,6 +15,18 @@ float SingleExtender::Ceil(float f, float precision) {
 
 float SingleExtender::Floor(float f, float precision) {
     return std::floor(f / precision) * precision;
+}
+
+int SingleExtender::ToIntSaturated(float f) {
+    if (f != f) return 0;
+    // 2^31 is the first float above the int range; every float below it truncates into range.
+    if (f >= 2147483648.f) return std::numeric_limits<int>::max();
+    if (f <= -2147483648.f) return std::numeric_limits<int>::min();
+    return static_cast<int>(f);
+}
+
+int SingleExtender::RoundToIntSaturated(float f) {
+    return ToIntSaturated(std::nearbyint(f));
 }
 
 } // namespace orvane

@@ -27,6 +27,11 @@ public:
     static float Round(float f, float precision = 1);
     static float Ceil(float f, float precision = 1);
     static float Floor(float f, float precision = 1);
+
+    // To an int, half to even / toward zero, saturating at the int range: a value too large for
+    // an int gives the nearest end rather than a wrapped or undefined one; not-a-number gives 0.
+    static int RoundToIntSaturated(float f);
+    static int ToIntSaturated(float f);
 };
 
 } // namespace orvane

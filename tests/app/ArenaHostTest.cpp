@@ -191,6 +191,53 @@ TEST_F(ArenaHostTest, TheSameSeedRepeatsTheRun) {
     EXPECT_EQ(saved[0], saved[1]);
 }
 
+TEST_F(ArenaHostTest, AFirstRunsDeckSurvivesTheNextRunAndLosesOnlyAUnitTheContentDropped) {
+    const std::string fresh =
+        R"("_equippedUnits":{"_list":[{"_dataId":"UNIT.Swordsman"},{"_dataId":"UNIT.Archer"},)"
+        R"({"_dataId":"UNIT.Knight"},{"_dataId":"UNIT.Mage"}]})";
+    ASSERT_EQ(Run({"--content", ARENA_CONTENT_DIR, "--seconds", "70"}), 0) << log.str();
+    auto saves = SavesIn(data.Path());
+    ASSERT_EQ(saves.size(), 1u) << log.str();
+    EXPECT_NE(saves[0].second.find(fresh), std::string::npos) << saves[0].second;
+    const std::regex name(R"re("Username":"Player[0-9]{5}")re");
+    std::smatch first;
+    ASSERT_TRUE(std::regex_search(saves[0].second, first, name)) << saves[0].second;
+    const std::string username = first[0].str();
+
+    ASSERT_EQ(Run({"--content", ARENA_CONTENT_DIR, "--seconds", "70"}), 0) << log.str();
+    EXPECT_NE(log.str().find("Try loading '" + saves[0].first + "'..."), std::string::npos) << log.str();
+    saves = SavesIn(data.Path());
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_NE(saves[0].second.find(fresh), std::string::npos) << saves[0].second;
+    EXPECT_NE(saves[0].second.find(username), std::string::npos) << "the same player";
+
+    // The same game without the Knight.
+    std::filesystem::copy(ARENA_CONTENT_DIR, content.Path(), std::filesystem::copy_options::recursive);
+    const auto scene = content.Path() / "Scenes" / "Main.json";
+    std::string text;
+    ASSERT_TRUE(engine::ReadWholeFile(scene, text));
+    const std::string knight = "\"@Data/Units/Knight\",";
+    ASSERT_NE(text.find(knight), std::string::npos);
+    text.erase(text.find(knight), knight.size());
+    ASSERT_TRUE(engine::WriteFileAtomically(scene, text));
+    ASSERT_EQ(Run({"--content", content.Path().string(), "--seconds", "70"}), 0) << log.str();
+    EXPECT_NE(log.str().find("GameResources \u25BA <color=orange>Data 'UNIT.Knight' not found.</color>"),
+              std::string::npos)
+        << log.str();
+    EXPECT_NE(
+        log.str().find("DataTable \u25BA <color=orange>Remove row invalid data id 'UNIT.Knight'</color>"),
+        std::string::npos)
+        << log.str();
+    saves = SavesIn(data.Path());
+    ASSERT_EQ(saves.size(), 3u);
+    EXPECT_NE(
+        saves[0].second.find(
+            R"("_list":[{"_dataId":"UNIT.Swordsman"},{"_dataId":"UNIT.Archer"},{"_dataId":"UNIT.Mage"}])"),
+        std::string::npos)
+        << "the equipped Knight is dropped as the deck fills its slots; no other cavalry unit is open yet\n"
+        << saves[0].second;
+}
+
 TEST_F(ArenaHostTest, StopsAtTheFrameLimit) {
     EXPECT_EQ(Run({"--content", ARENA_CONTENT_DIR, "--frames", "1"}), 0);
     EXPECT_EQ(log.str().find("Loading Start"), std::string::npos) << "the boot scene still waits";

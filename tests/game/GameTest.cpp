@@ -25,6 +25,7 @@
 #include "services/GameLink.h"
 
 #include <gtest/gtest.h>
+#include <regex>
 
 namespace game_test {
 
@@ -220,7 +221,7 @@ TEST_F(GameTest, AutosavesEverySixtySecondsOfGameTime) {
     const std::string json = ReadSave(dataDir / SaveNames()[0]);
     EXPECT_NE(json.find(R"("Version":"1.0.0")"), std::string::npos);
     EXPECT_EQ(json.find(R"("Ticks":0)"), std::string::npos) << "the save is stamped";
-    EXPECT_NE(json.find(R"("Username":"")"), std::string::npos);
+    EXPECT_TRUE(std::regex_search(json, std::regex(R"("Username":"Player[0-9]{5}")"))) << json;
     StepSeconds(60, 0.25f);
     EXPECT_EQ(SaveNames().size(), 2u);
     EXPECT_EQ(Count("Saving..."), 2u);

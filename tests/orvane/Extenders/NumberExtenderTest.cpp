@@ -187,6 +187,17 @@ TEST(NumberExtenderTest, RoundsAndRepeatsAtTheEndsOfTheRange) {
     EXPECT_EQ(SingleExtender::Round(0.37f, 0.25f), 0.25f);
     EXPECT_EQ(SingleExtender::Ceil(0.3f, 0.25f), 0.5f);
     EXPECT_EQ(SingleExtender::Floor(-0.1f), -1.f);
+    EXPECT_EQ(SingleExtender::RoundToIntSaturated(104.5f), 104);
+    EXPECT_EQ(SingleExtender::RoundToIntSaturated(-2.5f), -2);
+    EXPECT_EQ(SingleExtender::RoundToIntSaturated(3e9f), std::numeric_limits<int>::max());
+    EXPECT_EQ(SingleExtender::RoundToIntSaturated(-INFINITY), std::numeric_limits<int>::min());
+    EXPECT_EQ(SingleExtender::RoundToIntSaturated(nan), 0);
+    EXPECT_EQ(SingleExtender::ToIntSaturated(750.9f), 750);
+    EXPECT_EQ(SingleExtender::ToIntSaturated(-0.9f), 0);
+    EXPECT_EQ(SingleExtender::ToIntSaturated(INFINITY), std::numeric_limits<int>::max());
+    EXPECT_EQ(Int64Extender::ToIntSaturated(1LL << 40), std::numeric_limits<int>::max());
+    EXPECT_EQ(Int64Extender::ToIntSaturated(-(1LL << 40)), std::numeric_limits<int>::min());
+    EXPECT_EQ(Int64Extender::ToIntSaturated(-7), -7);
     EXPECT_EQ(FloatExtender::GetClosestMultiple(7.5f, 5.f), 10.f);
     EXPECT_EQ(FloatExtender::GetClosestMultiple(12.5f, 5.f), 10.f) << "2.5 rounds to even";
 }

@@ -1,0 +1,29 @@
+#include "game/Battle/StatusEffect.h"
+
+#include "game/FX/HitFX.h"
+
+namespace game {
+
+ENGINE_REGISTER_TYPE(StatusEffect)
+
+void StatusEffect::DeclareFields(engine::FieldSet<StatusEffect>& fields) {
+    fields.Add("_maxStack", &StatusEffect::_maxStack)
+        .Add("_duration", &StatusEffect::_duration)
+        .Add("_hitFXOriginal", &StatusEffect::_hitFXOriginal);
+}
+
+HitFX* StatusEffect::HitFXOriginal() const {
+    return _hitFXOriginal.Get();
+}
+
+void StatusEffect::SetHitFXOriginal(HitFX* original) {
+    _hitFXOriginal = original;
+}
+
+void StatusEffect::Apply(BattleActor* target, int deltaStack, BattleActor* source,
+                         std::optional<engine::Vector3> hitPosition) {
+    for (const auto& behaviour : _behaviours)
+        behaviour->OnApply(target, deltaStack, source, hitPosition);
+}
+
+} // namespace game
