@@ -30,6 +30,7 @@ public:
     PoolableObject* GetOrCreateOriginal(const IPoolableObjectModel& model);
     // `count` idle copies of that original, each activated once.
     void Preload(const IPoolableObjectModel& model, int count);
+    using orvane::PoolableBehaviour::Spawn;
     // A copy of that original from the pool at the pose under `parent`.
     PoolableObject* Spawn(const IPoolableObjectModel& model, const engine::Vector3& position,
                           const engine::Quaternion& rotation, engine::Transform* parent);
