@@ -51,17 +51,12 @@ struct CinematicEvents final : engine::EngineModule {
     engine::Event<GameUI*> changed;
 };
 
-// The battlefield's UI camera, when the scene has a game camera; none makes no camera.
-engine::Camera* GameUICamera() {
-    if (!GameCamera::HasInstance() && !engine::Object::FindFirstObjectByType<GameCamera>()) return nullptr;
-    return GameCamera::Instance()->UICamera();
-}
-
-orvane::TargetCamera* FindTargetCamera() {
-    if (!orvane::TargetCamera::HasInstance() &&
-        !engine::Object::FindFirstObjectByType<orvane::TargetCamera>())
-        return nullptr;
-    return orvane::TargetCamera::Instance();
+// The scene's single T, set up on first use like Instance, but none when the scene has none
+// rather than a new empty one.
+template <class T>
+T* SceneSingleton() {
+    if (!T::HasInstance() && !engine::Object::FindFirstObjectByType<T>()) return nullptr;
+    return T::Instance();
 }
 
 } // namespace
@@ -108,6 +103,11 @@ void GameUI::OnAwake() {
     }
     FadeScreen(true, 0, false);
     FadeScreen(false, 0.3f, false);
+}
+
+engine::Camera* GameUI::GameUICamera() {
+    GameCamera* cameras = SceneSingleton<GameCamera>();
+    return cameras ? cameras->UICamera() : nullptr;
 }
 
 engine::Event<GameUI*>& GameUI::InCinematicModeChanged() {
@@ -243,7 +243,7 @@ void GameUI::SetCinematicMode(bool enable, bool isInstant) {
             if (!enable) tween.SetDelay(CinematicOffDelay);
         }
     }
-    if (orvane::TargetCamera* rig = FindTargetCamera())
+    if (orvane::TargetCamera* rig = SceneSingleton<orvane::TargetCamera>())
         if (engine::Camera* camera = rig->UICamera())
             camera->SetCullingMask(std::uint32_t(enable ? Layer::MaskUICinematic() : Layer::MaskUIAll()));
     _inCinematicMode = enable;
@@ -327,7 +327,7 @@ void GameUI::RefreshMenusFadeAndCamera() {
                            [&](const engine::Ref<UIMenu>& menu) { return ((*menu).*flag)(); });
     };
     FadeBackground(any(&UIMenu::FadeBackground), MenusFadeDuration);
-    if (orvane::TargetCamera* rig = FindTargetCamera())
+    if (orvane::TargetCamera* rig = SceneSingleton<orvane::TargetCamera>())
         if (engine::Camera* camera = rig->MainCamera()) camera->SetEnabled(!any(&UIMenu::DisableMainCamera));
 }
 

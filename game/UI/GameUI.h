@@ -86,6 +86,8 @@ public:
     std::span<const engine::Ref<UIMenu>> ActiveMenus() const { return _activeMenus; }
 
     void SetScreenSpaceCamera(engine::Camera* uiCamera, engine::Camera* mainCamera);
+    // The game camera's UI camera; none when the scene has no game camera.
+    static engine::Camera* GameUICamera();
 
     // Whether a popup may show now: the HUD is shown (a match on screen and no menu hiding it),
     // not in cinematic mode, no tutorial guide running, a level loaded and no full-screen advert

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/routines/Routines.h"
 #include "engine/ui/CallableMethods.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectMask2D.h"
-#include "game/Camera/GameCamera.h"
 #include "game/Game.h"
 #include "game/UI/GameUI.h"
 #include "orvane/FX/Billboard.h"
@@ -85,10 +85,8 @@ void UIScreenSpaceCanvas::SetEnableComponents(bool value) {
 
 void UIScreenSpaceCanvas::Awake() {
     Initialize();
-    if (_canvas && _canvas->IsRootCanvas() &&
-        _canvas->renderMode() != engine::RenderMode::ScreenSpaceOverlay &&
-        (GameCamera::HasInstance() || engine::Object::FindFirstObjectByType<GameCamera>()))
-        _canvas->SetWorldCamera(GameCamera::Instance()->UICamera());
+    if (_canvas && _canvas->IsRootCanvas() && _canvas->renderMode() != engine::RenderMode::ScreenSpaceOverlay)
+        if (engine::Camera* camera = GameUI::GameUICamera()) _canvas->SetWorldCamera(camera);
     if (auto* scaler = GetComponent<engine::CanvasScaler>();
         scaler && scaler->screenMatchMode() == engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight) {
         const engine::Vector2 reference = scaler->ReferenceResolution();

@@ -29,17 +29,13 @@
 namespace game_ui_test {
 
 using game::GameUI;
-using game_testing::ProfileJson;
-using game_testing::WriteSave;
 
 // The main scene of a returning player, past its first screen: the hub is open.
 class GameUITest : public game_testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        WriteSave(dataDir, "profile_20260101000000000", ProfileJson("1.0.0", 2), 100);
-        StartMain();
-        StepSeconds(1.5f);
+        StartOnTheHub();
         ui = GameUI::Instance();
         ASSERT_EQ(ui->FadeScreenCount(), 0);
     }

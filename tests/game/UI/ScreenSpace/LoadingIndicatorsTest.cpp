@@ -20,10 +20,7 @@ class LoadingIndicatorsTest : public game_testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        game_testing::WriteSave(dataDir, "profile_20260101000000000", game_testing::ProfileJson("1.0.0", 2),
-                                100);
-        StartMain();
-        StepSeconds(1.5f);
+        StartOnTheHub();
         spinner = GameUI::Instance()->LoadingSpinner();
         bar = GameUI::Instance()->LoadingBar();
         engine::Time::SetTimeScale(0);

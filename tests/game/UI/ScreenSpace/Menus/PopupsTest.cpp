@@ -21,17 +21,13 @@ namespace popups_test {
 
 using game::GameUI;
 using game::UIAppRatingRequestPopup;
-using game_testing::ProfileJson;
-using game_testing::WriteSave;
 
 // The main scene of a returning player, on the hub, with the rating request due.
 class PopupsTest : public game_testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        WriteSave(dataDir, "profile_20260101000000000", ProfileJson("1.0.0", 2), 100);
-        StartMain();
-        StepSeconds(1.5f);
+        StartOnTheHub();
         rating = GameUI::Instance()->AppRatingRequestPopup();
         record = &TheGame()->Notifications();
         record->AppRatingRequestTimeLeft = 0;
