@@ -22,6 +22,12 @@ namespace {
 
 // One file being built: ids of its objects, and the field blocks read once every object exists.
 class Builder final : public ReadContext {
+    // An object of this file with where it was read, for errors found after every field is in.
+    struct Deserialized {
+        Object* object;
+        std::vector<std::string> path;
+    };
+
 public:
     explicit Builder(std::string displayName) { file = std::move(displayName); }
 
@@ -58,15 +64,12 @@ public:
     }
 
     void DeferFields(Object* object, const Json& entry) {
+        _deserialized.push_back(Deserialized{object, Path()});
         auto it = entry.find("fields");
-        if (it == entry.end()) {
-            _deserialized.push_back(object);
-            return;
-        }
+        if (it == entry.end()) return;
         ReadContext::Scope scope(*this, ".fields");
         if (!it->is_object()) Fail("expected an object");
         _pending.push_back(Pending{object, &*it, Path()});
-        _deserialized.push_back(object);
     }
 
     void ReadPendingFields() {
@@ -81,9 +84,22 @@ public:
                 field->Read(FieldOwner(p.object), it.value(), *this);
             }
         }
+        for (const Deserialized& d : _deserialized)
+            CheckRequiredFields(d);
         SetPath(std::move(outer));
-        for (Object* o : _deserialized)
-            o->OnAfterDeserialize();
+        for (const Deserialized& d : _deserialized)
+            d.object->OnAfterDeserialize();
+    }
+
+    void CheckRequiredFields(const Deserialized& d) {
+        const TypeInfo& type = d.object->GetTypeInfo();
+        for (const FieldInfo* field : type.Fields()) {
+            if (!field->Required() || !field->IsMissing(FieldOwner(d.object))) continue;
+            SetPath(d.path);
+            ReadContext::Scope fields(*this, ".fields");
+            ReadContext::Scope scope(*this, "." + field->Name());
+            Fail(type.Name() + " needs this reference and it is not set");
+        }
     }
 
     void Track(SceneObject* root) { _roots.push_back(root); }
@@ -150,7 +166,7 @@ private:
 
     std::map<std::string, Object*, std::less<>> _ids;
     std::vector<Pending> _pending;
-    std::vector<Object*> _deserialized;
+    std::vector<Deserialized> _deserialized;
     std::vector<SceneObject*> _roots;
 };
 

@@ -96,11 +96,29 @@ public:
     virtual Json Write(const void* owner, WriteContext& context) const = 0;
     virtual void Copy(const void* source, void* destination, CloneContext& context) const = 0;
 
+    // A required field is a reference that content must set: the loader refuses a file that
+    // leaves it none, so a missing part is an error at load rather than a failure in play.
+    bool Required() const { return _required; }
+    void SetRequired() { _required = true; }
+    // Whether the field can be missing (a reference), and whether it is missing now.
+    virtual bool CanBeMissing() const { return false; }
+    virtual bool IsMissing(const void* owner) const {
+        (void)owner;
+        return false;
+    }
+
 private:
     std::string _name;
+    bool _required = false;
 };
 
 namespace detail {
+
+template <class M>
+concept NullableField = requires(const M& value) {
+    value.Get();
+    static_cast<bool>(value);
+};
 
 template <class Owner>
 Owner* OwnerCast(void* p) {
@@ -130,6 +148,13 @@ public:
     void Copy(const void* source, void* destination, CloneContext& context) const override {
         Codec<M>::Copy(OwnerCast<Owner>(source)->*_member, OwnerCast<Owner>(destination)->*_member, context);
     }
+    bool CanBeMissing() const override { return NullableField<M>; }
+    bool IsMissing(const void* owner) const override {
+        if constexpr (NullableField<M>)
+            return !static_cast<bool>(OwnerCast<Owner>(owner)->*_member);
+        else
+            return false;
+    }
 
 private:
     M Owner::*_member;
@@ -139,7 +164,9 @@ private:
 template <class Owner, class Base>
 class BaseField final : public FieldInfo {
 public:
-    explicit BaseField(const FieldInfo& field) : FieldInfo(field.Name()), _field(field) {}
+    explicit BaseField(const FieldInfo& field) : FieldInfo(field.Name()), _field(field) {
+        if (field.Required()) SetRequired();
+    }
     void Read(void* owner, const Json& value, ReadContext& context) const override {
         _field.Read(Up(owner), value, context);
     }
@@ -149,6 +176,8 @@ public:
     void Copy(const void* source, void* destination, CloneContext& context) const override {
         _field.Copy(Up(source), Up(destination), context);
     }
+    bool CanBeMissing() const override { return _field.CanBeMissing(); }
+    bool IsMissing(const void* owner) const override { return _field.IsMissing(Up(owner)); }
 
 private:
     static void* Up(void* p) { return static_cast<Base*>(static_cast<Owner*>(p)); }
@@ -168,6 +197,14 @@ public:
         static_assert(std::is_base_of_v<C, Owner>, "the field must belong to the type or one of its bases");
         _fields.push_back(std::make_unique<detail::MemberField<Owner, M>>(std::move(name),
                                                                           static_cast<M Owner::*>(member)));
+        return *this;
+    }
+
+    // Marks the field added last as required: content must set it (see FieldInfo::Required).
+    FieldSet& Required() {
+        if (_fields.empty() || !_fields.back()->CanBeMissing())
+            throw InvalidOperationException("Only a reference field can be required.");
+        _fields.back()->SetRequired();
         return *this;
     }
 

@@ -138,7 +138,7 @@ TEST_F(ArenaHostTest, AFirstRunGoesIntoTrainingAndAPauseSaves) {
     EXPECT_EQ(code, 0) << text;
     EXPECT_NE(out.str().find("Hud [Canvas order=10]\n  Title [Label \"Training\"]"), std::string::npos)
         << out.str();
-    EXPECT_NE(out.str().find("Meta [Canvas order=100 off]"), std::string::npos) << "the hub stays hidden";
+    EXPECT_NE(out.str().find("Meta [Canvas off]"), std::string::npos) << "the hub stays hidden";
     EXPECT_NE(text.find("Game \u25BA Application paused"), std::string::npos) << text;
     EXPECT_NE(text.find("Game \u25BA Application resumed"), std::string::npos) << text;
     const auto saves = SavesIn(data.Path());
@@ -164,7 +164,7 @@ TEST_F(ArenaHostTest, AReturningPlayerLandsOnTheHubsBattleTab) {
     EXPECT_NE(log.str().find("Try loading 'profile_29991231235959999'..."), std::string::npos) << log.str();
     EXPECT_NE(
         out.str().find(
-            "Meta [Canvas order=100] [CanvasGroup]\n  Content\n    Battle\n      Title [Label \"Battle\"]"),
+            "Meta [Canvas override] [CanvasGroup]\n  Content\n    Battle\n      Title [Label \"Battle\"]"),
         std::string::npos)
         << out.str();
     EXPECT_EQ(out.str().find("Training"), std::string::npos);
@@ -267,8 +267,8 @@ TEST_F(ArenaHostTest, PressesWidgetsAsAFingerWould) {
         << text;
     EXPECT_NE(text.find("Tap GameUI/MessagePopup/Button"), std::string::npos) << text;
     EXPECT_EQ(text.find("[   30.000]"), std::string::npos) << "the press ends the run early\n" << text;
-    EXPECT_NE(out.str().find("MessagePopup [Canvas order=500 off]"), std::string::npos)
-        << "the press closed the message\n"
+    EXPECT_NE(out.str().find("MessagePopup [Canvas] [CanvasGroup]\n"), std::string::npos)
+        << "the press took the message off the open menus (the game quits while it fades out)\n"
         << out.str();
     EXPECT_EQ(SavesIn(data.Path()).size(), 1u) << "nothing written";
 }

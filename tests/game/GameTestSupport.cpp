@@ -46,6 +46,12 @@ void GameTest::StartMain() {
     Step();
 }
 
+void GameTest::StartOnTheHub() {
+    WriteSave(dataDir, "profile_20260101000000000", ProfileJson("1.0.0", 2), 100);
+    StartMain();
+    StepSeconds(1.5f);
+}
+
 game::Game* GameTest::TheGame() const {
     return game::Game::Instance();
 }

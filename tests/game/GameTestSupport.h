@@ -32,6 +32,9 @@ class GameTest : public testing_support::EngineTest {
 protected:
     // Loads the main scene and steps the frame in which the game starts.
     void StartMain();
+    // Starts the main scene on a returning player's save and steps past the first screen: the
+    // hub is open and the screen clear.
+    void StartOnTheHub();
     game::Game* TheGame() const;
     bool Tagged(std::string_view tag, std::string_view line) const;
 };

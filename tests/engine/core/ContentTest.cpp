@@ -1,5 +1,6 @@
 #include "TestComponents.h"
 #include "engine/core/Asset.h"
+#include "engine/core/Codec.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -129,6 +130,30 @@ TEST_F(ContentTest, ObjectsNestedTooDeepAreRefusedWithTheirPath) {
         SceneError(R"({"scene": {"objects": [)" +
                    nested(50).replace(nested(50).find("{}"), 2, R"({"instance": "@Prefabs/Tall"})") + "]}}");
     EXPECT_NE(error.find("with the template's"), std::string::npos) << error.substr(0, 200);
+}
+
+TEST_F(ContentTest, ARequiredReferenceLeftUnsetIsAnErrorNamingTheFileAndField) {
+    WriteContent("Prefabs/Bare.json", R"({"template": {"name": "Bare", "components": [{"type": "Needy"}]}})");
+    WriteContent("Prefabs/Whole.json", R"({"template": {"name": "Whole", "id": "self",
+        "components": [{"type": "Needy", "fields": {"_part": "#self"}}]}})");
+    EXPECT_NE(SceneError(R"({"scene": {"objects": [{"instance": "@Prefabs/Bare"}]}})")
+                  .find("Prefabs/Bare.json: template.components[0].fields._part: Needy needs this reference"),
+              std::string::npos);
+    EXPECT_NE(SceneError(
+                  R"({"scene": {"objects": [{"components": [{"type": "Needy", "fields": {"_count": 2}}]}]}})")
+                  .find("scene.objects[0].components[0].fields._part"),
+              std::string::npos)
+        << "a component with other fields set";
+    EXPECT_NE(SceneError(R"({"scene": {"objects": [{"instance": "@Prefabs/Whole",
+                  "components": [{"type": "Needy", "fields": {"_part": null}}]}]}})")
+                  .find("Broken.json: scene.objects[0].components[0].fields._part"),
+              std::string::npos)
+        << "a scene that clears what its template set";
+    EXPECT_EQ(SceneError(R"({"scene": {"objects": [{"instance": "@Prefabs/Whole"}]}})"), "");
+
+    FieldSet<core_test::Marker> fields;
+    fields.Add("_value", &core_test::Marker::_value);
+    EXPECT_THROW(fields.Required(), InvalidOperationException) << "only a reference can be missing";
 }
 
 TEST_F(ContentTest, AMissingSceneIsAClearError) {

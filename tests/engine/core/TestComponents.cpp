@@ -7,6 +7,7 @@ namespace core_test {
 ENGINE_REGISTER_TYPE(Probe)
 ENGINE_REGISTER_TYPE(Quiet)
 ENGINE_REGISTER_TYPE(Marker)
+ENGINE_REGISTER_TYPE(Needy)
 ENGINE_REGISTER_TYPE(Palette)
 
 std::vector<std::string>& Calls() {
@@ -26,6 +27,10 @@ void Probe::DeclareFields(engine::FieldSet<Probe>& fields) {
 
 void Palette::DeclareFields(engine::FieldSet<Palette>& fields) {
     fields.Add("_colors", &Palette::_colors).Add("_next", &Palette::_next);
+}
+
+void Needy::DeclareFields(engine::FieldSet<Needy>& fields) {
+    fields.Add("_part", &Needy::_part).Required().Add("_count", &Needy::_count);
 }
 
 void Marker::DeclareFields(engine::FieldSet<Marker>& fields) {

@@ -71,6 +71,15 @@ protected:
     void Awake() override { ++awakes; }
 };
 
+// A component that content must give its part.
+class Needy final : public engine::Behaviour {
+    ENGINE_OBJECT(Needy, engine::Behaviour)
+public:
+    static void DeclareFields(engine::FieldSet<Needy>& fields);
+    engine::Ref<engine::Transform> _part;
+    int _count = 0;
+};
+
 // A plain component, not a behaviour.
 class Marker final : public engine::Component {
     ENGINE_OBJECT(Marker, engine::Component)

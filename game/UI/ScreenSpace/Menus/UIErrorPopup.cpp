@@ -29,11 +29,14 @@ std::string Join(const std::vector<std::string>& parts, const std::string& separ
 } // namespace
 
 void UIErrorPopup::DeclareFields(engine::FieldSet<UIErrorPopup>& fields) {
-    fields.Add("_message", &UIErrorPopup::_message).Add("_mainButton", &UIErrorPopup::_mainButton);
+    fields.Add("_message", &UIErrorPopup::_message)
+        .Required()
+        .Add("_mainButton", &UIErrorPopup::_mainButton)
+        .Required();
 }
 
 void UIErrorPopup::Awake() {
-    UIScreenSpaceCanvas::Awake();
+    UIMenu::Awake();
     if (_mainButton) _mainButton->OnClick().AddListener([this] { SendReport(); });
 }
 
@@ -51,7 +54,7 @@ void UIErrorPopup::Show(const std::exception& exception,
         _errorMessage = exceptionText;
     }
     if (_message) _message->SetText(label + "<align=left><color=#E36059>" + exceptionText);
-    UIScreenSpaceCanvas::Show();
+    UIMenu::Show();
 }
 
 void UIErrorPopup::SendReport() {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Codec.h"
 #include "engine/core/Ref.h"
-#include "game/UI/ScreenSpace/UIScreenSpaceCanvas.h"
+#include "game/UI/ScreenSpace/UIMenu.h"
 
 #include <exception>
 #include <optional>
@@ -18,13 +18,15 @@ namespace game {
 
 // The last resort of a failed start-up: the error and what is known of the run, and one button
 // that mails the report to support and ends the application.
-class UIErrorPopup : public UIScreenSpaceCanvas {
-    ENGINE_OBJECT(UIErrorPopup, UIScreenSpaceCanvas)
+class UIErrorPopup : public UIMenu {
+    ENGINE_OBJECT(UIErrorPopup, UIMenu)
 public:
     static constexpr const char* ReportSubject = "An error has occurred during loading";
 
     UIErrorPopup() = default;
     static void DeclareFields(engine::FieldSet<UIErrorPopup>& fields);
+
+    bool FadeBackground() const override { return true; }
 
     // Shown only with its error.
     void Show() override {}

@@ -10,12 +10,15 @@ ENGINE_REGISTER_TYPE(UIMessagePopup)
 
 void UIMessagePopup::DeclareFields(engine::FieldSet<UIMessagePopup>& fields) {
     fields.Add("_message", &UIMessagePopup::_message)
+        .Required()
         .Add("_buttonText", &UIMessagePopup::_buttonText)
-        .Add("_mainButton", &UIMessagePopup::_mainButton);
+        .Required()
+        .Add("_mainButton", &UIMessagePopup::_mainButton)
+        .Required();
 }
 
 void UIMessagePopup::Awake() {
-    UIScreenSpaceCanvas::Awake();
+    UIMenu::Awake();
     if (_mainButton) _mainButton->OnClick().AddListener([this] { Hide(); });
 }
 
@@ -23,7 +26,7 @@ void UIMessagePopup::Show(const std::string& message, const std::string& buttonT
     engine::Debug::Log(">> " + message + " + " + buttonText);
     if (_message) _message->SetText(message);
     if (_buttonText) _buttonText->SetText(buttonText);
-    UIScreenSpaceCanvas::Show();
+    UIMenu::Show();
 }
 
 } // namespace game

@@ -2,7 +2,7 @@
 
 #include "engine/core/Codec.h"
 #include "engine/core/Ref.h"
-#include "game/UI/ScreenSpace/UIScreenSpaceCanvas.h"
+#include "game/UI/ScreenSpace/UIMenu.h"
 
 #include <string>
 
@@ -14,11 +14,13 @@ class Label;
 namespace game {
 
 // A message with one button that hides it; whoever shows it learns of the close through Hidden.
-class UIMessagePopup : public UIScreenSpaceCanvas {
-    ENGINE_OBJECT(UIMessagePopup, UIScreenSpaceCanvas)
+class UIMessagePopup : public UIMenu {
+    ENGINE_OBJECT(UIMessagePopup, UIMenu)
 public:
     UIMessagePopup() = default;
     static void DeclareFields(engine::FieldSet<UIMessagePopup>& fields);
+
+    bool FadeBackground() const override { return true; }
 
     // Shown only with its texts.
     void Show() override {}

@@ -27,7 +27,7 @@ void UIMeta::DeclareFields(engine::FieldSet<UIMeta>& fields) {
 }
 
 void UIMeta::Awake() {
-    UIScreenSpaceCanvas::Awake();
+    UIMenu::Awake();
     for (const auto& panel : _panels) {
         if (!panel) continue;
         if (!_panelTable.try_emplace(panel->Type(), panel).second)
@@ -38,7 +38,7 @@ void UIMeta::Awake() {
 }
 
 void UIMeta::OnEnable() {
-    UIScreenSpaceCanvas::OnEnable();
+    UIMenu::OnEnable();
     if (_content) _content->SetActive(true);
     for (const auto& panel : _panels)
         if (panel) panel->OnMetaShow();
@@ -68,7 +68,7 @@ void UIMeta::SetCurrentPanel(Panel* panel) {
 
 void UIMeta::Show(MetaPanelType type) {
     SetCurrentPanel(type);
-    UIScreenSpaceCanvas::Show();
+    UIMenu::Show();
 }
 
 bool UIMeta::IsContentHidden() const {

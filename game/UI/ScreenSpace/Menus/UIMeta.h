@@ -4,7 +4,7 @@
 #include "engine/core/Codec.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "game/UI/ScreenSpace/UIScreenSpaceCanvas.h"
+#include "game/UI/ScreenSpace/UIMenu.h"
 
 #include <array>
 #include <map>
@@ -14,9 +14,10 @@
 
 namespace game {
 
-// The hub between matches: one panel at a time in its content area.
-class UIMeta : public UIScreenSpaceCanvas {
-    ENGINE_OBJECT(UIMeta, UIScreenSpaceCanvas)
+// The hub between matches: one panel at a time in its content area. It dims what lies behind it
+// and hides the battle HUD while open.
+class UIMeta : public UIMenu {
+    ENGINE_OBJECT(UIMeta, UIMenu)
 public:
     enum class MetaPanelType { Shop = 0, Cards = 1, Battle = 2, Panel4 = 3, Leaderboard = 4 };
 
@@ -36,7 +37,9 @@ public:
     UIMeta() = default;
     static void DeclareFields(engine::FieldSet<UIMeta>& fields);
 
-    using UIScreenSpaceCanvas::Show;
+    bool FadeBackground() const override { return true; }
+
+    using UIMenu::Show;
     // Makes the panel of that type current, then shows the hub. KeyNotFoundException for a type
     // without a panel.
     void Show(MetaPanelType type);

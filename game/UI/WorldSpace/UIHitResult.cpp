@@ -1,0 +1,7 @@
+#include "game/UI/WorldSpace/UIHitResult.h"
+
+namespace game {
+
+ENGINE_REGISTER_TYPE(UIHitResult)
+
+} // namespace game
