@@ -48,7 +48,8 @@ public:
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // The nearest collider met by the capsule of radius `radius` around segment [point1, point2]
-    // moved along `direction` within maxDistance; a collider it already overlaps is met at 0.
+    // moved along `direction` within maxDistance; one it already touches or overlaps is met at 0
+    // when the move goes into it.
     static bool CapsuleCast(const Vector3& point1, const Vector3& point2, float radius,
                             const Vector3& direction, RaycastHit& hit, float maxDistance = Mathf::Infinity,
                             LayerMask layerMask = DefaultRaycastLayers(),

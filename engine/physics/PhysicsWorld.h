@@ -54,7 +54,7 @@ public:
         bool characterMove = false;
     };
     // The nearest collider that `shape` meets when moved along the unit `direction` by up to
-    // maxDistance; one it already overlaps is met at distance 0.
+    // maxDistance; one it already touches or overlaps is met at distance 0 when the move goes into it.
     bool ShapeCast(const CollisionShape& shape, const Vector3& direction, float maxDistance, RaycastHit& hit,
                    const ShapeFilter& filter) const;
     // Replaces `results` with the colliders that `shape` overlaps.

@@ -21,6 +21,10 @@ namespace {
 
 // Segments shorter than this are spheres.
 constexpr float kPointSegment = 1e-5f;
+// Closer than this, shapes touch (Bullet's casts stop about that far apart).
+constexpr float kTouching = 1e-3f;
+// A move whose direction makes a smaller dot product with the normal runs along the surface.
+constexpr float kTangent = 1e-4f;
 
 btVector3 ToBullet(const Vector3& v) {
     return {v.x, v.y, v.z};
@@ -113,7 +117,10 @@ bool ShapeCast::Sweep(const CollisionShape& moving, const Vector3& direction, fl
                       const CollisionShape& fixed, Contact& contact) {
     if (!(maxDistance >= 0.0f)) return false;
     Contact start;
-    if (Distance(moving, fixed, start) && start.distance <= 0.0f) {
+    if (Distance(moving, fixed, start) && start.distance <= kTouching) {
+        // Touching or overlapping: only a move into the surface meets it. The distance along a
+        // straight move is convex, so one that does not close in at the start never meets it.
+        if (Vector3::Dot(direction, start.normal) >= -kTangent) return false;
         contact = start;
         contact.distance = 0.0f;
         return true;

@@ -20,7 +20,8 @@ public:
     };
 
     // The first contact of `moving` translated along the unit `direction` by up to maxDistance
-    // with `fixed`. Shapes that already overlap at the start meet at distance 0.
+    // with `fixed`. Shapes that already touch or overlap meet at distance 0 when the move goes
+    // into `fixed`, and not at all when it runs along it or away.
     static bool Sweep(const CollisionShape& moving, const Vector3& direction, float maxDistance,
                       const CollisionShape& fixed, Contact& contact);
 
