@@ -211,7 +211,8 @@ bool NavMeshAgent::EnterLink(dtNavMeshQuery& query, std::uint32_t polygon) {
     _crossing.valid = true;
     _crossing.startPos = Load(start);
     _crossing.endPos = Load(end);
-    if (const dtOffMeshConnection* connection = query.getAttachedNavMesh()->getOffMeshConnectionByRef(refs[1]))
+    if (const dtOffMeshConnection* connection =
+            query.getAttachedNavMesh()->getOffMeshConnectionByRef(refs[1]))
         _crossing.link = NavMeshWorld::Current().LinkOf(connection->userId);
     return true;
 }

@@ -96,8 +96,8 @@ void NavMeshWorld::LoadTile(Instance& instance) {
     for (std::size_t i = 0; i < _linkOfUserId.size(); ++i) {
         const OffMeshLink* link = _linkOfUserId[i].Get();
         if (!link) continue;
-        connections.push_back({link->StartPosition(), link->EndPosition(), link->BiDirectional(), link->Area(),
-                               static_cast<unsigned int>(i + 1)});
+        connections.push_back({link->StartPosition(), link->EndPosition(), link->BiDirectional(),
+                               link->Area(), static_cast<unsigned int>(i + 1)});
     }
     std::vector<unsigned char> tile = MakeTile(*instance.polygons, connections);
     // Links Detour cannot take (an area beyond its range, say) leave the ground as it was built.
@@ -109,7 +109,8 @@ void NavMeshWorld::LoadTile(Instance& instance) {
     dtNavMesh* mesh = dtAllocNavMesh();
     dtNavMeshQuery* query = dtAllocNavMeshQuery();
     // A failed init leaves the data with us.
-    if (!mesh || !query || dtStatusFailed(mesh->init(copy, static_cast<int>(tile.size()), DT_TILE_FREE_DATA))) {
+    if (!mesh || !query ||
+        dtStatusFailed(mesh->init(copy, static_cast<int>(tile.size()), DT_TILE_FREE_DATA))) {
         dtFree(copy);
         dtFreeNavMesh(mesh);
         dtFreeNavMeshQuery(query);

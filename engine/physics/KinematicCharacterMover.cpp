@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
 
@@ -25,6 +26,8 @@ void KinematicCharacterMover::DeclareFields(FieldSet<KinematicCharacterMover>& f
 void KinematicCharacterMover::Awake() {
     _capsule = sceneObject()->GetComponent<CapsuleCollider>();
     if (!_capsule) _capsule = sceneObject()->AddComponent<CapsuleCollider>();
+    // A moving body, for trigger contacts.
+    if (!sceneObject()->GetComponent<Rigidbody>()) sceneObject()->AddComponent<Rigidbody>();
     ApplyShape();
 }
 

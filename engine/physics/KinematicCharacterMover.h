@@ -17,7 +17,8 @@ class CapsuleCollider;
 // until the pause has run out on game time.
 //
 // Its capsule is the capsule collider of its object (added when missing), kept upright with its
-// bottom at the object's position: the mover sets that collider's radius, height and centre.
+// bottom at the object's position: the mover sets that collider's radius, height and centre. The
+// object is a moving body for trigger contacts (a rigid body is added when missing).
 class KinematicCharacterMover : public Behaviour {
     ENGINE_OBJECT(KinematicCharacterMover, Behaviour)
 public:
