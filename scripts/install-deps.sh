@@ -8,7 +8,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     nlohmann-json3-dev zlib1g-dev libicu-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    librecast-dev
+    librecast-dev libbullet-dev
 )
 if [ "${1:-}" = "--fuzz" ]; then
     packages+=(clang-14 libclang-rt-14-dev llvm-14)

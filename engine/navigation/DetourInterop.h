@@ -9,6 +9,7 @@
 #include <DetourNavMeshQuery.h>
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 namespace engine::navigation_detail {
 
@@ -52,5 +53,38 @@ inline bool FindNearest(const dtNavMeshQuery& query, const Vector3& position, co
     point = Load(nearest);
     return true;
 }
+
+// What one build made: Recast's polygon and detail meshes with the agent's measures, kept so
+// that Detour's tile can be made again whenever the off-mesh links change.
+struct BuiltPolygons {
+    std::vector<unsigned short> vertices;
+    std::vector<unsigned short> polygons;
+    std::vector<unsigned char> areas;
+    std::vector<unsigned short> flags;
+    int polygonCount = 0;
+    int verticesPerPolygon = 0;
+    std::vector<unsigned int> detailMeshes;
+    std::vector<float> detailVertices;
+    std::vector<unsigned char> detailTriangles;
+    float boundsMin[3] = {};
+    float boundsMax[3] = {};
+    float cellSize = 0.0f;
+    float cellHeight = 0.0f;
+    float walkableHeight = 0.0f;
+    float walkableRadius = 0.0f;
+    float walkableClimb = 0.0f;
+};
+
+// One off-mesh connection as Detour takes it.
+struct LinkConnection {
+    Vector3 start;
+    Vector3 end;
+    bool biDirectional = true;
+    int area = 0;
+    unsigned int userId = 0;
+};
+
+// Detour's tile data of the polygons with the connections; empty when Detour refuses them.
+std::vector<unsigned char> MakeTile(const BuiltPolygons& built, const std::vector<LinkConnection>& links);
 
 } // namespace engine::navigation_detail

@@ -16,6 +16,7 @@ using namespace navigation_detail;
 
 namespace {
 constexpr int kMaxCorners = 32;
+constexpr float kLinkReach = 0.05f;
 } // namespace
 
 struct NavMeshAgent::State {
@@ -42,7 +43,8 @@ void NavMeshAgent::DeclareFields(FieldSet<NavMeshAgent>& fields) {
         .Add("height", &NavMeshAgent::_height)
         .Add("speed", &NavMeshAgent::_speed)
         .Add("angularSpeed", &NavMeshAgent::_angularSpeed)
-        .Add("areaMask", &NavMeshAgent::_areaMask);
+        .Add("areaMask", &NavMeshAgent::_areaMask)
+        .Add("autoTraverseOffMeshLink", &NavMeshAgent::_autoTraverseOffMeshLink);
 }
 
 void NavMeshAgent::SetAgentTypeID(int agentTypeID) {
@@ -88,6 +90,7 @@ void NavMeshAgent::LeaveMesh() {
 }
 
 void NavMeshAgent::ResetPath() {
+    _crossing = OffMeshLinkData();
     _hasPath = false;
     _remainingDistance = 0.0f;
     _pathStatus = NavMeshPathStatus::PathInvalid;
@@ -181,6 +184,55 @@ bool NavMeshAgent::Warp(const Vector3& position) {
     return PlaceAt(location.point);
 }
 
+void NavMeshAgent::MeshRebuilt() {
+    // Polygon references may have changed: stand again, on the same way. An agent on a link
+    // finds its way again once across.
+    _meshVersion = NavMeshWorld::Current().Version();
+    if (!_onMesh || _crossing.valid) return;
+    const bool hadPath = _hasPath;
+    const Vector3 destination = _destination;
+    if (PlaceAt(transform()->Position()) && hadPath) PlanTo(destination);
+}
+
+void NavMeshAgent::CompleteOffMeshLink() {
+    if (!_crossing.valid) return;
+    const Vector3 end = _crossing.endPos;
+    const bool hadPath = _hasPath;
+    const Vector3 destination = _destination;
+    _crossing = OffMeshLinkData();
+    if (PlaceAt(end) && hadPath) PlanTo(destination);
+}
+
+bool NavMeshAgent::EnterLink(dtNavMeshQuery& query, std::uint32_t polygon) {
+    dtPolyRef refs[2];
+    float start[3];
+    float end[3];
+    if (!_state->corridor.moveOverOffmeshConnection(polygon, refs, start, end, &query)) return false;
+    _crossing.valid = true;
+    _crossing.startPos = Load(start);
+    _crossing.endPos = Load(end);
+    if (const dtOffMeshConnection* connection =
+            query.getAttachedNavMesh()->getOffMeshConnectionByRef(refs[1]))
+        _crossing.link = NavMeshWorld::Current().LinkOf(connection->userId);
+    return true;
+}
+
+bool NavMeshAgent::StepOnLink(float deltaTime) {
+    if (!_crossing.valid) return false;
+    if (!_autoTraverseOffMeshLink || !(_speed > 0.0f) || !(deltaTime > 0.0f)) return true;
+    Transform* t = transform();
+    const Vector3 next = Vector3::MoveTowards(_position, _crossing.endPos, _speed * deltaTime);
+    Vector3 heading = next - _position;
+    heading.y = 0.0f;
+    if (heading.SqrMagnitude() > 1e-10f)
+        t->SetRotation(Quaternion::RotateTowards(t->Rotation(), Quaternion::LookRotation(heading),
+                                                 _angularSpeed * deltaTime));
+    _position = next;
+    t->SetPosition(next);
+    if ((next - _crossing.endPos).SqrMagnitude() <= 1e-8f) CompleteOffMeshLink();
+    return true;
+}
+
 void NavMeshAgent::RefreshCorners() {
     NavMeshPath& view = _state->view;
     view._corners.clear();
@@ -224,6 +276,8 @@ void NavMeshAgent::Step(float deltaTime) {
         if (!PlaceAt(placed)) return;
         if (hadPath) PlanTo(destination);
     }
+    if (_isStopped && _crossing.valid) return;
+    if (StepOnLink(deltaTime)) return;
     if (!_hasPath || _isStopped || !(_speed > 0.0f) || !(deltaTime > 0.0f)) {
         RefreshCorners();
         return;
@@ -239,6 +293,14 @@ void NavMeshAgent::Step(float deltaTime) {
     for (int i = 0; i < count && step > 0.0f; ++i) {
         const Vector3 corner = Load(_state->cornerVertices + 3 * i);
         const float distance = Vector3::Distance(_position, corner);
+        // A link is entered from a little short of its start, before the corridor moves past it.
+        if ((_state->cornerFlags[i] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) && distance <= step + kLinkReach) {
+            if (EnterLink(*query, _state->cornerPolygons[i])) {
+                _position = _crossing.startPos;
+                transform()->SetPosition(_position);
+            }
+            break;
+        }
         if (distance <= step) {
             step -= distance;
             MoveTo(corner);

@@ -1,17 +1,31 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/navigation/NavMeshPath.h"
 #include "engine/navigation/NavMeshPathStatus.h"
+#include "engine/navigation/OffMeshLink.h"
 
 #include <cstdint>
 #include <memory>
+
+class dtNavMeshQuery;
 
 namespace engine {
 
 template <class T>
 class FieldSet;
+
+// The off-mesh connection an agent is crossing: its two ends as the agent crosses them, and the
+// link component behind it (none when it has gone since).
+struct OffMeshLinkData {
+    bool valid = false;
+    Vector3 startPos;
+    Vector3 endPos;
+    OffMeshLink* offMeshLink() const { return link.Get(); }
+    Ref<OffMeshLink> link;
+};
 
 // Moves its object along paths of the navigation mesh of its agent type. While it is active and
 // enabled it tries to stand on the mesh: it is put on the mesh point nearest to its object
@@ -20,7 +34,9 @@ class FieldSet;
 // destination, once per frame on game time, at `speed` along the path's corners and sliding along
 // the mesh's edges, turning its object toward where it goes at `angularSpeed` degrees per second,
 // and stops on the destination (or on the reachable point nearest to it). Agents do not avoid
-// each other.
+// each other. A path may go over an off-mesh link: at the link's start the agent is on the link
+// until it has crossed it, at its speed in a straight line when it traverses links by itself,
+// else until told the crossing is complete.
 class NavMeshAgent : public Behaviour {
     ENGINE_OBJECT(NavMeshAgent, Behaviour)
 public:
@@ -58,6 +74,13 @@ public:
     // The corners still ahead, the first being the agent's own position; none without a path.
     const NavMeshPath& Path() const;
 
+    bool AutoTraverseOffMeshLink() const { return _autoTraverseOffMeshLink; }
+    void SetAutoTraverseOffMeshLink(bool automatic) { _autoTraverseOffMeshLink = automatic; }
+    bool IsOnOffMeshLink() const { return _crossing.valid; }
+    OffMeshLinkData CurrentOffMeshLinkData() const { return _crossing; }
+    // Puts an agent on a link at its end, on its way.
+    void CompleteOffMeshLink();
+
     // Moves the agent by `offset` at once, sliding along the mesh's edges; nothing off the mesh.
     void Move(const Vector3& offset);
     // Puts the agent on the mesh point nearest to `position`, dropping its path; false when there
@@ -79,6 +102,9 @@ private:
     void MoveTo(const Vector3& position);
     void RefreshCorners();
     void RefreshFilter();
+    void MeshRebuilt();
+    bool StepOnLink(float deltaTime);
+    bool EnterLink(dtNavMeshQuery& query, std::uint32_t polygon);
 
     int _agentTypeID = 0;
     float _radius = 0.5f;
@@ -86,6 +112,8 @@ private:
     float _speed = 3.5f;
     float _angularSpeed = 120.0f;
     int _areaMask = -1;
+    bool _autoTraverseOffMeshLink = true;
+    OffMeshLinkData _crossing;
 
     bool _onMesh = false;
     bool _isStopped = false;

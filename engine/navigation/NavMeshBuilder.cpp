@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/navigation/DetourInterop.h"
 #include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavMeshQueryFilter.h"
 #include "engine/navigation/NavMeshWorld.h"
@@ -219,6 +220,71 @@ constexpr float kMaxSpanCells = 8000.0f;
 
 } // namespace
 
+namespace navigation_detail {
+
+std::vector<unsigned char> MakeTile(const BuiltPolygons& built, const std::vector<LinkConnection>& links) {
+    dtNavMeshCreateParams params{};
+    params.verts = built.vertices.data();
+    params.vertCount = static_cast<int>(built.vertices.size() / 3);
+    params.polys = built.polygons.data();
+    params.polyAreas = built.areas.data();
+    params.polyFlags = built.flags.data();
+    params.polyCount = built.polygonCount;
+    params.nvp = built.verticesPerPolygon;
+    params.detailMeshes = built.detailMeshes.data();
+    params.detailVerts = built.detailVertices.data();
+    params.detailVertsCount = static_cast<int>(built.detailVertices.size() / 3);
+    params.detailTris = built.detailTriangles.data();
+    params.detailTriCount = static_cast<int>(built.detailTriangles.size() / 4);
+    params.walkableHeight = built.walkableHeight;
+    params.walkableRadius = built.walkableRadius;
+    params.walkableClimb = built.walkableClimb;
+    rcVcopy(params.bmin, built.boundsMin);
+    rcVcopy(params.bmax, built.boundsMax);
+    params.cs = built.cellSize;
+    params.ch = built.cellHeight;
+    params.buildBvTree = true;
+
+    // An end finds its polygon within this reach: a link's ends lie on the ground, a little
+    // beyond the edge the agent's radius keeps it from.
+    const float reach = std::max(2.0f * built.walkableRadius, 0.5f);
+    std::vector<float> ends;
+    std::vector<float> radiuses;
+    std::vector<unsigned char> directions;
+    std::vector<unsigned char> areas;
+    std::vector<unsigned short> flags;
+    std::vector<unsigned int> ids;
+    for (const LinkConnection& link : links) {
+        for (const Vector3& end : {link.start, link.end}) {
+            ends.push_back(end.x);
+            ends.push_back(end.y);
+            ends.push_back(end.z);
+        }
+        radiuses.push_back(reach);
+        directions.push_back(link.biDirectional ? DT_OFFMESH_CON_BIDIR : 0);
+        areas.push_back(static_cast<unsigned char>(link.area));
+        flags.push_back(static_cast<unsigned short>(1u << link.area));
+        ids.push_back(link.userId);
+    }
+    if (!links.empty()) {
+        params.offMeshConVerts = ends.data();
+        params.offMeshConRad = radiuses.data();
+        params.offMeshConDir = directions.data();
+        params.offMeshConAreas = areas.data();
+        params.offMeshConFlags = flags.data();
+        params.offMeshConUserID = ids.data();
+        params.offMeshConCount = static_cast<int>(links.size());
+    }
+    unsigned char* tile = nullptr;
+    int tileSize = 0;
+    if (!dtCreateNavMeshData(&params, &tile, &tileSize)) return {};
+    std::vector<unsigned char> result(tile, tile + tileSize);
+    dtFree(tile);
+    return result;
+}
+
+} // namespace navigation_detail
+
 void NavMeshBuilder::CollectSources(Transform* root, LayerMask includedLayerMask, int defaultArea,
                                     const std::vector<NavMeshBuildMarkup>& markups,
                                     std::vector<NavMeshBuildSource>& results) {
@@ -238,7 +304,7 @@ void NavMeshBuilder::CollectSources(Transform* root, LayerMask includedLayerMask
 
 bool NavMeshBuilder::UpdateNavMeshData(NavMeshData& data, const NavMeshBuildSettings& settings,
                                        const std::vector<NavMeshBuildSource>& sources, const Bounds& bounds) {
-    data._tile.clear();
+    data._polygons.reset();
     data._sourceBounds = bounds;
 
     Geometry geometry;
@@ -284,7 +350,7 @@ bool NavMeshBuilder::UpdateNavMeshData(NavMeshData& data, const NavMeshBuildSett
     RecastBuffers buffers;
     auto fail = [&](const char* step) {
         Debug::LogError(std::string("Navigation mesh build failed: ") + step + ".");
-        data._tile.clear();
+        data._polygons.reset();
         return false;
     };
 
@@ -334,32 +400,26 @@ bool NavMeshBuilder::UpdateNavMeshData(NavMeshData& data, const NavMeshBuildSett
         mesh.flags[i] = static_cast<unsigned short>(1u << area);
     }
 
-    dtNavMeshCreateParams params{};
-    params.verts = mesh.verts;
-    params.vertCount = mesh.nverts;
-    params.polys = mesh.polys;
-    params.polyAreas = mesh.areas;
-    params.polyFlags = mesh.flags;
-    params.polyCount = mesh.npolys;
-    params.nvp = mesh.nvp;
-    params.detailMeshes = buffers.detail->meshes;
-    params.detailVerts = buffers.detail->verts;
-    params.detailVertsCount = buffers.detail->nverts;
-    params.detailTris = buffers.detail->tris;
-    params.detailTriCount = buffers.detail->ntris;
-    params.walkableHeight = settings.agentHeight;
-    params.walkableRadius = settings.agentRadius;
-    params.walkableClimb = settings.agentClimb;
-    rcVcopy(params.bmin, mesh.bmin);
-    rcVcopy(params.bmax, mesh.bmax);
-    params.cs = config.cs;
-    params.ch = config.ch;
-    params.buildBvTree = true;
-    unsigned char* tile = nullptr;
-    int tileSize = 0;
-    if (!dtCreateNavMeshData(&params, &tile, &tileSize)) return fail("navigation data");
-    data._tile.assign(tile, tile + tileSize);
-    dtFree(tile);
+    auto built = std::make_shared<navigation_detail::BuiltPolygons>();
+    built->vertices.assign(mesh.verts, mesh.verts + 3 * mesh.nverts);
+    built->polygons.assign(mesh.polys, mesh.polys + 2 * mesh.nvp * mesh.npolys);
+    built->areas.assign(mesh.areas, mesh.areas + mesh.npolys);
+    built->flags.assign(mesh.flags, mesh.flags + mesh.npolys);
+    built->polygonCount = mesh.npolys;
+    built->verticesPerPolygon = mesh.nvp;
+    const rcPolyMeshDetail& detail = *buffers.detail;
+    built->detailMeshes.assign(detail.meshes, detail.meshes + 4 * detail.nmeshes);
+    built->detailVertices.assign(detail.verts, detail.verts + 3 * detail.nverts);
+    built->detailTriangles.assign(detail.tris, detail.tris + 4 * detail.ntris);
+    rcVcopy(built->boundsMin, mesh.bmin);
+    rcVcopy(built->boundsMax, mesh.bmax);
+    built->cellSize = config.cs;
+    built->cellHeight = config.ch;
+    built->walkableHeight = settings.agentHeight;
+    built->walkableRadius = settings.agentRadius;
+    built->walkableClimb = settings.agentClimb;
+    if (navigation_detail::MakeTile(*built, {}).empty()) return fail("navigation data");
+    data._polygons = std::move(built);
     return true;
 }
 

@@ -2,9 +2,13 @@
 
 #include "engine/math/Bounds.h"
 
-#include <vector>
+#include <memory>
 
 namespace engine {
+
+namespace navigation_detail {
+struct BuiltPolygons;
+}
 
 // Built navigation mesh of one agent type, not yet part of the live mesh: NavMeshBuilder fills
 // it, NavMesh::AddNavMeshData puts a copy of it in place.
@@ -16,7 +20,7 @@ public:
     // The box the last build covered.
     const Bounds& SourceBounds() const { return _sourceBounds; }
     // Whether the last build found any walkable ground.
-    bool HasPolygons() const { return !_tile.empty(); }
+    bool HasPolygons() const { return _polygons != nullptr; }
 
 private:
     friend class NavMeshBuilder;
@@ -24,7 +28,9 @@ private:
 
     int _agentTypeID;
     Bounds _sourceBounds;
-    std::vector<unsigned char> _tile; // Detour's tile data; empty when nothing is walkable
+    // Recast's polygons, from which the live mesh makes Detour's tile with the off-mesh links of
+    // the moment; none when nothing is walkable.
+    std::shared_ptr<const navigation_detail::BuiltPolygons> _polygons;
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/navigation/DetourInterop.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshData.h"
+#include "engine/navigation/OffMeshLink.h"
 
 #include <DetourAlloc.h>
 #include <algorithm>
@@ -22,15 +23,19 @@ constexpr int kMaxCorners = 512;
 struct NavMeshWorld::Instance {
     int id = 0;
     int agentTypeID = 0;
+    std::shared_ptr<const BuiltPolygons> polygons;
     dtNavMesh* mesh = nullptr; // none when the data had no walkable ground
     dtNavMeshQuery* query = nullptr;
 
     Instance() = default;
     Instance(const Instance&) = delete;
     Instance& operator=(const Instance&) = delete;
-    ~Instance() {
+    ~Instance() { Free(); }
+    void Free() {
         dtFreeNavMeshQuery(query);
         dtFreeNavMesh(mesh);
+        query = nullptr;
+        mesh = nullptr;
     }
 };
 
@@ -76,29 +81,83 @@ NavMeshDataInstance NavMeshWorld::AddData(const NavMeshData& data) {
     auto instance = std::make_unique<Instance>();
     instance->id = _nextInstanceId++;
     instance->agentTypeID = data.AgentTypeID();
-    if (!data._tile.empty()) {
-        // Detour owns (and frees) the copy it is given.
-        const int size = static_cast<int>(data._tile.size());
-        auto* copy = static_cast<unsigned char*>(dtAlloc(data._tile.size(), DT_ALLOC_PERM));
-        std::memcpy(copy, data._tile.data(), data._tile.size());
-        dtNavMesh* mesh = dtAllocNavMesh();
-        dtNavMeshQuery* query = dtAllocNavMeshQuery();
-        // A failed init leaves the data with us.
-        if (!mesh || !query || dtStatusFailed(mesh->init(copy, size, DT_TILE_FREE_DATA))) {
-            dtFree(copy);
-            dtFreeNavMesh(mesh);
-            dtFreeNavMeshQuery(query);
-            throw InvalidOperationException("The navigation mesh data could not be loaded.");
-        }
-        instance->mesh = mesh;
-        instance->query = query;
-        if (dtStatusFailed(query->init(mesh, kQueryNodes)))
-            throw InvalidOperationException("The navigation mesh query could not be set up.");
-    }
+    instance->polygons = data._polygons;
+    LoadTile(*instance);
     const int id = instance->id;
     _instances.push_back(std::move(instance));
     ++_version;
     return NavMeshDataInstance(id);
+}
+
+void NavMeshWorld::LoadTile(Instance& instance) {
+    instance.Free();
+    if (!instance.polygons) return;
+    std::vector<LinkConnection> connections;
+    for (std::size_t i = 0; i < _linkOfUserId.size(); ++i) {
+        const OffMeshLink* link = _linkOfUserId[i].Get();
+        if (!link) continue;
+        connections.push_back({link->StartPosition(), link->EndPosition(), link->BiDirectional(),
+                               link->Area(), static_cast<unsigned int>(i + 1)});
+    }
+    std::vector<unsigned char> tile = MakeTile(*instance.polygons, connections);
+    // Links Detour cannot take (an area beyond its range, say) leave the ground as it was built.
+    if (tile.empty()) tile = MakeTile(*instance.polygons, {});
+    if (tile.empty()) throw InvalidOperationException("The navigation mesh data could not be loaded.");
+    // Detour owns (and frees) the copy it is given.
+    auto* copy = static_cast<unsigned char*>(dtAlloc(tile.size(), DT_ALLOC_PERM));
+    std::memcpy(copy, tile.data(), tile.size());
+    dtNavMesh* mesh = dtAllocNavMesh();
+    dtNavMeshQuery* query = dtAllocNavMeshQuery();
+    // A failed init leaves the data with us.
+    if (!mesh || !query ||
+        dtStatusFailed(mesh->init(copy, static_cast<int>(tile.size()), DT_TILE_FREE_DATA))) {
+        dtFree(copy);
+        dtFreeNavMesh(mesh);
+        dtFreeNavMeshQuery(query);
+        throw InvalidOperationException("The navigation mesh data could not be loaded.");
+    }
+    instance.mesh = mesh;
+    instance.query = query;
+    if (dtStatusFailed(query->init(mesh, kQueryNodes)))
+        throw InvalidOperationException("The navigation mesh query could not be set up.");
+}
+
+void NavMeshWorld::RegisterLink(OffMeshLink* link) {
+    for (const auto& known : _links)
+        if (known.Get() == link) return;
+    _links.emplace_back(link);
+    LinksChanged();
+}
+
+void NavMeshWorld::UnregisterLink(OffMeshLink* link) {
+    const std::size_t before = _links.size();
+    std::erase_if(_links, [link](const Ref<OffMeshLink>& known) { return !known || known.Get() == link; });
+    if (_links.size() != before) LinksChanged();
+}
+
+OffMeshLink* NavMeshWorld::LinkOf(unsigned int userId) const {
+    if (userId == 0 || userId > _linkOfUserId.size()) return nullptr;
+    return _linkOfUserId[userId - 1].Get();
+}
+
+void NavMeshWorld::LinksChanged() {
+    _linkOfUserId.clear();
+    for (const auto& link : _links)
+        if (const OffMeshLink* live = link.Get(); live && live->Activated() && live->IsConnected())
+            _linkOfUserId.push_back(link);
+    for (const auto& instance : _instances)
+        LoadTile(*instance);
+    ++_version;
+    for (const auto& agent : _agents)
+        if (NavMeshAgent* live = agent.Get(); live && live->IsActiveAndEnabled()) live->MeshRebuilt();
+}
+
+void NavMeshWorld::RebuildLinks() {
+    bool moved = false;
+    for (const auto& link : _links)
+        if (OffMeshLink* live = link.Get(); live && live->AutoUpdatePositions() && live->TakePositions())
+            moved = true;
+    if (moved) LinksChanged();
 }
 
 void NavMeshWorld::RemoveData(int instanceId) {
@@ -225,6 +284,7 @@ void NavMeshWorld::Unregister(NavMeshAgent* agent) {
 }
 
 void NavMeshWorld::StepAgents() {
+    RebuildLinks();
     const float deltaTime = Time::DeltaTime();
     // A copy: an agent's step may enable or disable agents.
     _stepping = _agents;

@@ -22,6 +22,7 @@ namespace engine {
 
 class NavMeshAgent;
 class NavMeshData;
+class OffMeshLink;
 
 // The engine module behind NavMesh: the project's agent types and areas, the live navigation mesh
 // (every data instance added, each searched with its own Detour query), and the agents, which it
@@ -85,11 +86,23 @@ public:
     void Register(NavMeshAgent* agent);
     void Unregister(NavMeshAgent* agent);
 
+    // Off-mesh links join every instance while registered (active, enabled, activated and with
+    // both ends); each change makes the instances' tiles again, and the agents on them find
+    // their way again.
+    void RegisterLink(OffMeshLink* link);
+    void UnregisterLink(OffMeshLink* link);
+    void LinksChanged();
+    // The link behind an off-mesh connection's user id; none when it is gone.
+    OffMeshLink* LinkOf(unsigned int userId) const;
+    std::size_t LinkCount() const { return _links.size(); }
+
 private:
     struct Instance;
 
     void StepAgents();
     const Instance* Find(int instanceId) const;
+    void LoadTile(Instance& instance);
+    void RebuildLinks();
 
     Engine& _engine;
     Engine::SystemId _system;
@@ -100,6 +113,8 @@ private:
     std::uint32_t _version = 0;
     std::vector<Ref<NavMeshAgent>> _agents;
     std::vector<Ref<NavMeshAgent>> _stepping; // scratch of the agent step
+    std::vector<Ref<OffMeshLink>> _links;
+    std::vector<Ref<OffMeshLink>> _linkOfUserId; // user id - 1 -> link, as the tiles hold them
 };
 
 } // namespace engine

@@ -18,6 +18,10 @@ Rigidbody* Collider::AttachedRigidbody() const {
     return sceneObject()->GetComponentInParent<Rigidbody>(true);
 }
 
+const Object* Collider::MovingBody() const {
+    return AttachedRigidbody();
+}
+
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
     float distance = 0.0f;
     Vector3 normal;

@@ -46,6 +46,11 @@ public:
     // The collider's volume now, in world space.
     virtual CollisionShape WorldShape() const = 0;
 
+    // What moves this collider for trigger contacts: its rigid body, or none for the static world.
+    virtual const Object* MovingBody() const;
+    // Whether character movers and controllers are stopped by it.
+    virtual bool BlocksCharacters() const { return !_isTrigger; }
+
 protected:
     Collider() = default;
 

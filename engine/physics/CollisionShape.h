@@ -23,6 +23,16 @@ public:
     static CollisionShape Convex(ConvexHull hull);
 
     Kind GetKind() const { return _kind; }
+    // Box: its centre, orientation and half extents.
+    const Vector3& Center() const { return _center; }
+    const Quaternion& Rotation() const { return _rotation; }
+    const Vector3& HalfExtents() const { return _halfExtents; }
+    // Rounded segment: its two points and radius.
+    const Vector3& Start() const { return _start; }
+    const Vector3& End() const { return _end; }
+    float Radius() const { return _radius; }
+    // Convex: the hull; none for the other kinds.
+    const ConvexHull* Hull() const { return _hull.get(); }
 
     // The world-aligned box that holds the volume.
     Bounds AxisAlignedBounds() const;

@@ -20,6 +20,38 @@ void Physics::SetQueriesHitTriggers(bool hitTriggers) {
     PhysicsWorld::Current().queriesHitTriggers = hitTriggers;
 }
 
+bool Physics::AutoSimulation() {
+    return PhysicsWorld::Current().autoSimulation;
+}
+
+void Physics::SetAutoSimulation(bool automatic) {
+    PhysicsWorld::Current().autoSimulation = automatic;
+}
+
+void Physics::Simulate() {
+    PhysicsWorld::Current().UpdateTriggers();
+}
+
+bool Physics::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius,
+                          const Vector3& direction, RaycastHit& hit, float maxDistance, LayerMask layerMask,
+                          QueryTriggerInteraction triggers) {
+    PhysicsWorld::ShapeFilter filter;
+    filter.layerMask = layerMask;
+    filter.triggers = triggers;
+    return PhysicsWorld::Current().ShapeCast(CollisionShape::Capsule(point1, point2, radius),
+                                             direction.Normalized(), maxDistance, hit, filter);
+}
+
+std::vector<Collider*> Physics::OverlapCapsule(const Vector3& point0, const Vector3& point1, float radius,
+                                               LayerMask layerMask, QueryTriggerInteraction triggers) {
+    PhysicsWorld::ShapeFilter filter;
+    filter.layerMask = layerMask;
+    filter.triggers = triggers;
+    std::vector<Collider*> results;
+    PhysicsWorld::Current().Overlap(CollisionShape::Capsule(point0, point1, radius), filter, results);
+    return results;
+}
+
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask layerMask,
                       QueryTriggerInteraction triggers) {
     return PhysicsWorld::Current().Raycast(ray, hit, maxDistance, layerMask, triggers);

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ITriggerHandler.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeCast.h"
 
 #include <algorithm>
 #include <exception>
@@ -21,14 +22,16 @@ std::uint64_t PairKey(const Collider* a, const Collider* b) {
     return (std::uint64_t(ida) << 32) | idb;
 }
 
-bool Touches(const Collider* a, const Rigidbody* bodyA, const Collider* b, const Rigidbody* bodyB) {
+bool Touches(const Collider* a, const Object* bodyA, const Collider* b, const Object* bodyB) {
     return (a->IsTrigger() || b->IsTrigger()) && (bodyA || bodyB) && bodyA != bodyB;
 }
 
 } // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : _engine(engine) {
-    _system = _engine.AddSystem(FramePhase::FixedUpdate, FixedStepOrder, [this] { UpdateTriggers(); });
+    _system = _engine.AddSystem(FramePhase::FixedUpdate, FixedStepOrder, [this] {
+        if (autoSimulation) UpdateTriggers();
+    });
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -92,13 +95,61 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
     return hits;
 }
 
+bool PhysicsWorld::Sees(const Collider* collider, const ShapeFilter& filter) const {
+    const SceneObject* object = collider->sceneObject();
+    if (!filter.layerMask.Contains(object->Layer())) return false;
+    if (collider->IsTrigger() && (filter.characterMove || !SeesTriggers(filter.triggers))) return false;
+    if (filter.characterMove && !collider->BlocksCharacters()) return false;
+    if (filter.self && (object == filter.self || object->transform()->IsChildOf(filter.self->transform())))
+        return false;
+    return true;
+}
+
+bool PhysicsWorld::ShapeCast(const CollisionShape& shape, const Vector3& direction, float maxDistance,
+                             RaycastHit& hit, const ShapeFilter& filter) const {
+    if (!(maxDistance >= 0.0f) || direction.SqrMagnitude() <= 0.0f) return false;
+    Bounds swept = shape.AxisAlignedBounds();
+    const Bounds start = swept;
+    swept.Encapsulate(Bounds(start.center + direction * std::min(maxDistance, 1e6f), start.Size()));
+    bool found = false;
+    float nearest = maxDistance;
+    ShapeCast::Contact contact;
+    for (Collider* collider : _colliders) {
+        if (!Sees(collider, filter)) continue;
+        const CollisionShape other = collider->WorldShape();
+        if (!swept.Intersects(other.AxisAlignedBounds())) continue;
+        if (!ShapeCast::Sweep(shape, direction, nearest, other, contact)) continue;
+        if (found && contact.distance >= nearest) continue;
+        nearest = contact.distance;
+        hit = RaycastHit();
+        hit.point = contact.point;
+        hit.normal = contact.normal;
+        hit.distance = contact.distance;
+        hit.SetCollider(collider);
+        found = true;
+    }
+    return found;
+}
+
+void PhysicsWorld::Overlap(const CollisionShape& shape, const ShapeFilter& filter,
+                           std::vector<Collider*>& results) const {
+    results.clear();
+    const Bounds bounds = shape.AxisAlignedBounds();
+    for (Collider* collider : _colliders) {
+        if (!Sees(collider, filter)) continue;
+        const CollisionShape other = collider->WorldShape();
+        if (bounds.Intersects(other.AxisAlignedBounds()) && CollisionShape::Overlap(shape, other))
+            results.push_back(collider);
+    }
+}
+
 void PhysicsWorld::UpdateTriggers() {
     if (_updating) return;
     // Shapes and bounds once per collider, then a sweep along x over the bounds.
     _entries.clear();
     for (Collider* collider : _colliders) {
         CollisionShape shape = collider->WorldShape();
-        _entries.push_back(Entry{collider, collider->AttachedRigidbody(), shape, shape.AxisAlignedBounds()});
+        _entries.push_back(Entry{collider, collider->MovingBody(), shape, shape.AxisAlignedBounds()});
     }
     _order.resize(_entries.size());
     for (std::size_t i = 0; i < _order.size(); ++i)

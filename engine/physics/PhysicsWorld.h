@@ -42,6 +42,24 @@ public:
 
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers = true;
+    // Off: the fixed step leaves the trigger pass to Physics::Simulate.
+    bool autoSimulation = true;
+
+    // Which colliders a shape query sees: on the mask's layers, triggers as asked, none on
+    // `self` or below it, and for a character's move only those that block characters.
+    struct ShapeFilter {
+        LayerMask layerMask = LayerMask::Everything();
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal;
+        const SceneObject* self = nullptr;
+        bool characterMove = false;
+    };
+    // The nearest collider that `shape` meets when moved along the unit `direction` by up to
+    // maxDistance; one it already touches or overlaps is met at distance 0 when the move goes into it.
+    bool ShapeCast(const CollisionShape& shape, const Vector3& direction, float maxDistance, RaycastHit& hit,
+                   const ShapeFilter& filter) const;
+    // Replaces `results` with the colliders that `shape` overlaps.
+    void Overlap(const CollisionShape& shape, const ShapeFilter& filter,
+                 std::vector<Collider*>& results) const;
 
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask layerMask,
                  QueryTriggerInteraction triggers) const;
@@ -72,7 +90,7 @@ private:
     };
     struct Entry {
         Collider* collider;
-        const Rigidbody* body;
+        const Object* body;
         CollisionShape shape;
         Bounds bounds;
     };
@@ -81,6 +99,7 @@ private:
     // Drops the collider and its contacts, without exit calls.
     void Remove(Collider* collider);
     bool SeesTriggers(QueryTriggerInteraction triggers) const;
+    bool Sees(const Collider* collider, const ShapeFilter& filter) const;
     void Deliver(const Pending& pending);
     void NotifyObject(SceneObject* object, Collider* other, Message message);
 

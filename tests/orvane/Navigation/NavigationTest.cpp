@@ -27,51 +27,29 @@ using testing_support::MakeFloor;
 
 namespace navigation_test {
 
-// A character navigator that only follows what the manager computes for it.
+// A character navigator without a component of its own: it never moves nor asks for paths
+// itself, and only follows what the manager computes for it.
 class PathNavigator : public orvane::CharacterNavigator {
     ENGINE_OBJECT(PathNavigator, orvane::CharacterNavigator)
 public:
-    using Navigator::LookAt;
-    using Navigator::MoveTo;
-    using Navigator::WarpTo;
-
     PathNavigator() = default;
 
-    Vector3 NextMoveCorner() const override { return TargetPosition(); }
-    bool IsMoving() const override { return false; }
-    bool IsTurning() const override { return false; }
-    bool ForceHoldPosition() const override { return false; }
-    void SetForceHoldPosition(bool) override {}
-    bool UseGravity() const override { return false; }
-    void SetUseGravity(bool) override {}
-    float GravityMultiplier() const override { return 0; }
-    void SetGravityMultiplier(float) override {}
-    Vector3 Motion() const override { return {}; }
-    void SetMotion(const Vector3&) override {}
-    float ActualSpeed() const override { return 0; }
-    float MoveSpeed() const override { return 0; }
-    void SetMoveSpeed(float) override {}
-    float TurnSpeed() const override { return 0; }
-    void SetTurnSpeed(float) override {}
-    float SmoothRotationTime() const override { return 0; }
-    void SetSmoothRotationTime(float) override {}
-    NavigatorSize Size() const override { return NavigatorSize::Medium; }
-    void SetSize(NavigatorSize) override {}
-    bool IsFlying() const override { return false; }
-    void SetIsFlying(bool) override {}
-    void MoveTo(Transform* target, bool usesPathfinding) override {
-        _target = target;
-        SetUsesPathfinding(usesPathfinding);
-    }
-    void WarpTo(const Vector3&, const Quaternion&, bool) override {}
-    void LookAt(Transform*, bool) override {}
-    void Stop() override {}
-    Vector3 GetPredictedPosition(float) const override { return Position(); }
-    Vector3 GetCornerAtIndex(int index) override { return _pathCorners[static_cast<std::size_t>(index)]; }
-    void DepenetrateCharacter() override {}
+    bool HasNoCharacterComponent() const override { return false; }
+    bool CharacterComponentEnabled() const override { return false; }
+    engine::Collider* Collider() const override { return nullptr; }
+    float ColliderRadius() const override { return 0; }
+    void SetColliderRadius(float) override {}
+    float StepOffset() const override { return 0; }
+    void SetStepOffset(float) override {}
+    bool DetectCollisions() const override { return false; }
+    void SetDetectCollisions(bool) override {}
+    bool ConstrainToGround() const override { return false; }
+    void SetConstrainToGround(bool) override {}
+    void PauseGroundConstraint(float) override {}
+    void ApplyMove(const Vector3&) override {}
 
-    int CornerCount() const { return _pathCornerCount; }
-    int CornerIndex() const { return _pathCornerIndex; }
+protected:
+    void Update() override {}
 };
 ENGINE_REGISTER_TYPE(PathNavigator)
 
@@ -240,10 +218,9 @@ TEST_F(NavigationTest, ServesQueuedRequestsInOrderOnlyWhileBuilt) {
     navigation->RequestCalculation(walker);
     Step();
     EXPECT_EQ(changes, 2) << "both requests, in one frame";
-    EXPECT_EQ(walker->CornerCount(), 2);
-    EXPECT_EQ(walker->CornerIndex(), 1);
-    EXPECT_NEAR(walker->GetCornerAtIndex(1).x, 5, 1e-3);
-    EXPECT_NEAR(walker->GetCornerAtIndex(1).z, 5, 1e-3);
+    EXPECT_EQ(walker->PathCornerCount(), 1) << "two corners, the first one behind";
+    EXPECT_NEAR(walker->GetCornerAtIndex(0).x, 5, 1e-3);
+    EXPECT_NEAR(walker->GetCornerAtIndex(0).z, 5, 1e-3);
 
     auto* gone = SceneObject::Create("Gone")->AddComponent<PathNavigator>();
     gone->MoveTo(goal, true);
