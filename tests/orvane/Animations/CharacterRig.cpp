@@ -13,16 +13,10 @@ ENGINE_REGISTER_TYPE(TestAnimationTarget)
 
 namespace {
 
-std::map<std::string, engine::AnimationClip*>& Clips() {
-    static std::map<std::string, engine::AnimationClip*> clips;
-    return clips;
-}
-
 engine::AnimationClip* MakeClip(const std::string& name, float length, bool loop = false) {
     auto* clip = engine::Asset::Create<engine::AnimationClip>(name);
     clip->SetLength(length);
     clip->SetLooping(loop);
-    Clips()[name] = clip;
     return clip;
 }
 
@@ -67,15 +61,10 @@ engine::AnimatorControllerLayer Layer(const std::string& name, std::vector<engin
 
 } // namespace
 
-engine::AnimationClip* CharacterRig::Clip(const std::string& name) const {
-    auto found = Clips().find(name);
-    return found == Clips().end() ? nullptr : found->second;
-}
-
 CharacterRig CharacterRig::Make(bool withInfo, bool withTarget) {
     using Type = engine::AnimatorControllerParameterType;
-    Clips().clear();
     CharacterRig rig;
+    std::map<std::string, engine::AnimationClip*> clips;
     rig.controller = engine::Asset::Create<engine::AnimatorController>("Character");
     rig.controller->parameters() = {
         Parameter("MoveLerp", Type::Float),       Parameter("MoveSpeed", Type::Float),
@@ -92,7 +81,8 @@ CharacterRig CharacterRig::Make(bool withInfo, bool withTarget) {
     std::vector<engine::AnimatorState> actions{State("Idle", nullptr)};
     for (const char* name :
          {"Light1", "Light2", "Light3", "Spin", "SpinChannel", "UseItem", "UseItemChannel", "Jump"}) {
-        engine::AnimatorState action = State(name, MakeClip(std::string(name) + "Clip", 1.f), "Action");
+        engine::AnimationClip* clip = clips[name] = MakeClip(std::string(name) + "Clip", 1.f);
+        engine::AnimatorState action = State(name, clip, "Action");
         action.speedParameter = "ActionSpeed";
         action.transitions = {To("Idle", "ActionEnd"), To("Idle", "ActionInterrupt"), To("Idle")};
         actions.push_back(action);
@@ -133,11 +123,11 @@ CharacterRig CharacterRig::Make(bool withInfo, bool withTarget) {
         {"Jump", {{"Clip", "#Jump"}, {"Ratio", 1}}},
     };
     testing_support::SetField(rig.info, "_baseCharacterActions", actionsJson,
-                              {{"Light1", Clips()["Light1Clip"]},
-                               {"Light2", Clips()["Light2Clip"]},
-                               {"Spin", Clips()["SpinClip"]},
-                               {"UseItem", Clips()["UseItemClip"]},
-                               {"Jump", Clips()["JumpClip"]}});
+                              {{"Light1", clips["Light1"]},
+                               {"Light2", clips["Light2"]},
+                               {"Spin", clips["Spin"]},
+                               {"UseItem", clips["UseItem"]},
+                               {"Jump", clips["Jump"]}});
     testing_support::SetField(rig.info, "_baseAttackLightCount", 3);
 
     engine::SceneObject* root = engine::SceneObject::Create("Character");

@@ -44,7 +44,6 @@ struct CharacterRig {
     // "Hero" (animator, clip player, character animation) under a parent holding the target.
     static CharacterRig Make(bool withInfo = true, bool withTarget = true);
 
-    engine::AnimationClip* Clip(const std::string& name) const;
     engine::AnimatorController* controller = nullptr;
     engine::AnimatorOverrideController* overrideController = nullptr;
     orvane::CharacterAnimationInfo* info = nullptr;
