@@ -173,8 +173,13 @@ RenderTexture* Camera::TargetBuffer() {
     return _targetBuffer.Get();
 }
 
+void Camera::SetTargetTexture(RenderTexture* texture) {
+    _targetTexture = texture;
+}
+
 void Camera::Render() {
     SceneObject* object = sceneObject();
+    RenderTexture* destination = _targetTexture.Get();
     for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
         Component* component = object->GetComponentAt(i);
         auto* effect = dynamic_cast<IRenderImageHandler*>(component);
@@ -182,8 +187,9 @@ void Camera::Render() {
         auto* behaviour = dynamic_cast<Behaviour*>(component);
         if (behaviour && !behaviour->IsActiveAndEnabled()) continue;
         RenderTexture* source = TargetBuffer();
-        Lifecycle::Guard(component, [&] { effect->OnRenderImage(source, nullptr); });
+        Lifecycle::Guard(component, [&] { effect->OnRenderImage(source, destination); });
     }
+    if (RenderTexture* target = _targetTexture.Get()) target->SetRenderedBy(this);
 }
 
 } // namespace engine

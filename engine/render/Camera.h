@@ -127,9 +127,14 @@ public:
     Ray ViewportPointToRay(const Vector3& position) const;
     Ray ScreenPointToRay(const Vector3& position) const;
 
+    // Where the camera renders: a render texture, or none for the screen.
+    RenderTexture* TargetTexture() const { return _targetTexture.Get(); }
+    void SetTargetTexture(RenderTexture* texture);
+
     // Renders one frame headlessly: the image effects (IRenderImageHandler) of the enabled
-    // behaviours on this object run in component order. The engine renders every enabled
-    // camera at the end of each frame; tests may call this directly.
+    // behaviours on this object run in component order, writing to the target texture (none: the
+    // screen), which then counts as rendered by this camera. The engine renders every enabled
+    // camera at the end of each frame; code may also render a camera itself.
     void Render();
     // The colour buffer image effects read from.
     RenderTexture* TargetBuffer();
@@ -152,6 +157,7 @@ private:
     TransparencySortMode _transparencySortMode = TransparencySortMode::Default;
     float _aspectOverride = 0.f;
     Ref<RenderTexture> _targetBuffer;
+    Ref<RenderTexture> _targetTexture;
 };
 
 } // namespace engine

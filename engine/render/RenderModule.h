@@ -42,6 +42,8 @@ public:
     std::vector<Camera*>& EnabledCameras() { return _cameras; }
     std::vector<ParticleSystem*>& ParticleSystems() { return _particleSystems; }
     Ref<Texture2D>& WhiteTexture() { return _whiteTexture; }
+    // Where pixel reads come from; none: the screen.
+    Ref<RenderTexture>& ActiveRenderTexture() { return _activeRenderTexture; }
     std::vector<Ref<Shader>>& Shaders() { return _shaders; }
     MaterialPropertyBlock& Globals() { return _globals; }
     RenderSettingsState& Settings() { return _settings; }
@@ -63,6 +65,7 @@ private:
     std::vector<ParticleSystem*> _particleSystems;
     std::vector<ParticleSystem*> _particleScratch;
     Ref<Texture2D> _whiteTexture;
+    Ref<RenderTexture> _activeRenderTexture;
     std::vector<Ref<Shader>> _shaders;
     MaterialPropertyBlock _globals;
     RenderSettingsState _settings;
