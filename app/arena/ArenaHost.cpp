@@ -1,11 +1,11 @@
 #include "app/arena/ArenaHost.h"
 
-#include "app/arena/ProjectSettings.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/ProjectSettings.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/AssetStore.h"
@@ -106,7 +106,7 @@ int RunArena(const ArenaOptions& options, std::ostream& log, std::ostream& out) 
         std::error_code ec;
         if (!fs::is_directory(options.contentDir, ec))
             throw engine::ContentException("the content folder '" + options.contentDir + "' does not exist");
-        ProjectSettings project = ProjectSettings::Load(options.contentDir);
+        const engine::ProjectSettings project = engine::ProjectSettings::Load(options.contentDir);
         CheckDataDir(options.dataDir ? fs::path(*options.dataDir)
                                      : engine::EngineSettings::DefaultDataDir(project.productName));
 
@@ -114,13 +114,7 @@ int RunArena(const ArenaOptions& options, std::ostream& log, std::ostream& out) 
         settings.contentDir = options.contentDir;
         if (options.dataDir) settings.dataDir = *options.dataDir;
         settings.seed = options.seed.value_or(0);
-        settings.version = project.version;
-        settings.productName = project.productName;
-        settings.developmentBuild = project.developmentBuild;
-        settings.fixedDeltaTime = project.fixedDeltaTime;
-        settings.maximumDeltaTime = project.maximumDeltaTime;
-        settings.screenWidth = project.screenWidth;
-        settings.screenHeight = project.screenHeight;
+        project.ApplyTo(settings);
 
         engine::Engine engine(settings);
         engine::Application::LogMessageReceived().Subscribe(
@@ -131,8 +125,7 @@ int RunArena(const ArenaOptions& options, std::ostream& log, std::ostream& out) 
                 if (!stack.empty()) log << stack << '\n';
                 log.flush();
             });
-        for (const auto& layer : project.layers)
-            engine::LayerMask::SetLayerName(layer.index, layer.name);
+        project.NameLayers();
 
         engine::SceneManager::LoadScene(options.scene.value_or(project.startScene));
 

@@ -2,8 +2,8 @@
 
 #include "app/arena/ArenaMain.h"
 #include "app/arena/ArenaOptions.h"
-#include "app/arena/ProjectSettings.h"
 #include "engine/core/AtomicFile.h"
+#include "engine/core/ProjectSettings.h"
 #include "engine/storage/Gzip.h"
 #include "support/EngineTest.h"
 
@@ -90,7 +90,7 @@ TEST(BundledContentTest, TheBuildInformationCarriesTheProjectsVersion) {
     std::string text;
     ASSERT_TRUE(engine::ReadWholeFile(std::filesystem::path(ARENA_CONTENT_DIR) / "BuildInfos.json", text));
     EXPECT_EQ(engine::Json::parse(text).at("Version"),
-              arena::ProjectSettings::Load(ARENA_CONTENT_DIR).version);
+              engine::ProjectSettings::Load(ARENA_CONTENT_DIR).version);
 }
 
 class ArenaHostTest : public ::testing::Test {

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Object.h"
+#include "engine/core/ProjectSettings.h"
 #include "engine/core/Reflection.h"
 
 #include <atomic>
@@ -43,6 +44,8 @@ void EngineTest::Start() {
     settings.echoLog = std::getenv("ARENA_ECHO_LOG") != nullptr;
     Configure(settings);
     engine = std::make_unique<engine::Engine>(settings);
+    // The content's layer names, as the host gives them: templates may name layers.
+    engine::ProjectSettings::Load(settings.contentDir.string()).NameLayers();
     engine::Application::LogMessageReceived().Subscribe(
         [this](const std::string& text, const std::string&, engine::LogType type) {
             logs.push_back({type, text});

@@ -12,7 +12,13 @@ using game::Layer;
 
 namespace layer_test {
 
-class LayerTest : public testing_support::EngineTest {};
+class LayerTest : public testing_support::EngineTest {
+protected:
+    // Starts from an engine whose user layers (8 and up) have no names, so each case names its own.
+    static void ClearUserLayerNames() {
+        for (int layer = 8; layer < 32; ++layer) LayerMask::SetLayerName(layer, "");
+    }
+};
 
 TEST_F(LayerTest, IsLayerInMaskTakesTheLayerModulo32) {
     struct Case {
@@ -30,6 +36,7 @@ TEST_F(LayerTest, IsLayerInMaskTakesTheLayerModulo32) {
 
 TEST_F(LayerTest, LayersAndMasksComeFromTheProjectsNames) {
     // The project names only some layers of the navigation mask, and puts one on bit 31.
+    ClearUserLayerNames();
     LayerMask::SetLayerName(9, "Terrain.Ground");
     LayerMask::SetLayerName(12, "ObstaclePhysic.Low");
     LayerMask::SetLayerName(14, "UI.Cinematic");
@@ -54,6 +61,7 @@ TEST_F(LayerTest, LayersAndMasksComeFromTheProjectsNames) {
 }
 
 TEST_F(LayerTest, TheTableIsReadOncePerRun) {
+    ClearUserLayerNames();
     LayerMask::SetLayerName(20, "CharacterSight");
     ASSERT_EQ(Layer::CharacterSight(), 20);
     LayerMask::SetLayerName(20, "");
@@ -61,6 +69,7 @@ TEST_F(LayerTest, TheTableIsReadOncePerRun) {
     EXPECT_EQ(Layer::CharacterSight(), 20) << "renaming layers later changes nothing";
 
     Restart();
+    ClearUserLayerNames();
     EXPECT_EQ(Layer::CharacterSight(), -1) << "a new run reads its own project's names";
 }
 

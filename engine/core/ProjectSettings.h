@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace arena {
+namespace engine {
+
+struct EngineSettings;
 
 // The project's settings, read from "ProjectSettings.json" at the root of the content folder
 // when it is there: what an editor keeps outside scenes.
@@ -13,7 +15,7 @@ struct ProjectSettings {
     struct Layer {
         int index = 0;
         std::string name;
-        static void DeclareFields(engine::FieldSet<Layer>& fields);
+        static void DeclareFields(FieldSet<Layer>& fields);
     };
 
     std::string startScene = "Boot";
@@ -26,10 +28,15 @@ struct ProjectSettings {
     int screenHeight = 1920;
     std::vector<Layer> layers;
 
-    static void DeclareFields(engine::FieldSet<ProjectSettings>& fields);
+    static void DeclareFields(FieldSet<ProjectSettings>& fields);
 
     // Raises ContentException naming the file when it is malformed.
     static ProjectSettings Load(const std::string& contentDir);
+
+    // The engine facts these settings decide (version, product, build, time steps, screen).
+    void ApplyTo(EngineSettings& settings) const;
+    // Names the running engine's layers.
+    void NameLayers() const;
 };
 
-} // namespace arena
+} // namespace engine

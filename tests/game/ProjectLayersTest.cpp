@@ -1,5 +1,5 @@
-#include "app/arena/ProjectSettings.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/ProjectSettings.h"
 #include "engine/core/Resources.h"
 #include "game/Camera/GameCamera.h"
 #include "game/Utils/Layer.h"
@@ -22,13 +22,12 @@ int Bits(std::int32_t mask) {
 
 // The bundled project names every layer the game looks up, so no mask misses one.
 TEST_F(ProjectLayersTest, TheBundledProjectNamesEveryLayerOfTheGame) {
-    const auto settings = arena::ProjectSettings::Load(ARENA_CONTENT_DIR);
+    const auto settings = engine::ProjectSettings::Load(ARENA_CONTENT_DIR);
     std::set<int> indexes;
     std::set<std::string> names;
     for (const auto& layer : settings.layers) {
         EXPECT_TRUE(indexes.insert(layer.index).second) << "layer " << layer.index << " is named twice";
         EXPECT_TRUE(names.insert(layer.name).second) << layer.name << " is on two layers";
-        engine::LayerMask::SetLayerName(layer.index, layer.name);
     }
 
     for (std::int32_t layer : {Layer::Default(),
@@ -72,10 +71,7 @@ TEST_F(ProjectLayersTest, TheBundledProjectNamesEveryLayerOfTheGame) {
                                       Layer::MaskCharacterPhysicNoPassCharacter()));
 }
 
-// The game camera's template gives its layers as numbers, so it loads before any names are set.
 TEST_F(ProjectLayersTest, TheGameCamerasMasksSplitTheFieldFromTheInterface) {
-    for (const auto& layer : arena::ProjectSettings::Load(ARENA_CONTENT_DIR).layers)
-        engine::LayerMask::SetLayerName(layer.index, layer.name);
     auto* camera = engine::Resources::Load<game::GameCamera>("Prefabs/GameCamera");
     ASSERT_NE(camera, nullptr);
     const auto ui = static_cast<std::uint32_t>(Layer::MaskUIAll());

@@ -1,13 +1,15 @@
-#include "app/arena/ProjectSettings.h"
+#include "engine/core/ProjectSettings.h"
 
 #include "engine/core/Codec.h"
+#include "engine/core/Engine.h"
 #include "engine/core/JsonText.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Time.h"
 
 #include <charconv>
 #include <filesystem>
 
-namespace arena {
+namespace engine {
 
 namespace {
 
@@ -21,11 +23,11 @@ std::string Text(float value) {
 
 } // namespace
 
-void ProjectSettings::Layer::DeclareFields(engine::FieldSet<Layer>& fields) {
+void ProjectSettings::Layer::DeclareFields(FieldSet<Layer>& fields) {
     fields.Add("index", &Layer::index).Add("name", &Layer::name);
 }
 
-void ProjectSettings::DeclareFields(engine::FieldSet<ProjectSettings>& fields) {
+void ProjectSettings::DeclareFields(FieldSet<ProjectSettings>& fields) {
     fields.Add("startScene", &ProjectSettings::startScene)
         .Add("version", &ProjectSettings::version)
         .Add("productName", &ProjectSettings::productName)
@@ -42,16 +44,15 @@ ProjectSettings ProjectSettings::Load(const std::string& contentDir) {
     std::filesystem::path file = std::filesystem::path(contentDir) / "ProjectSettings.json";
     if (!std::filesystem::exists(file)) return settings;
     const std::string display = file.generic_string();
-    engine::FromJson(engine::ReadJsonFile(file, display), settings, display);
+    FromJson(ReadJsonFile(file, display), settings, display);
     auto fail = [&](const std::string& field, const std::string& why) {
-        throw engine::ContentException(display + ": " + field + ": " + why);
+        throw ContentException(display + ": " + field + ": " + why);
     };
     for (const auto& layer : settings.layers)
         if (layer.index < 0 || layer.index > 31)
             fail("layers", "index " + std::to_string(layer.index) + " is not in [0, 31]");
     // Together these bound the fixed steps one frame can run.
-    if (!(settings.fixedDeltaTime >= engine::Time::kMinimumFixedDeltaTime &&
-          settings.fixedDeltaTime <= kLongestStep))
+    if (!(settings.fixedDeltaTime >= Time::kMinimumFixedDeltaTime && settings.fixedDeltaTime <= kLongestStep))
         fail("fixedDeltaTime", "expected seconds in [0.0001, 10], not " + Text(settings.fixedDeltaTime));
     if (!(settings.maximumDeltaTime >= settings.fixedDeltaTime && settings.maximumDeltaTime <= kLongestStep))
         fail("maximumDeltaTime",
@@ -59,4 +60,19 @@ ProjectSettings ProjectSettings::Load(const std::string& contentDir) {
     return settings;
 }
 
-} // namespace arena
+void ProjectSettings::ApplyTo(EngineSettings& settings) const {
+    settings.version = version;
+    settings.productName = productName;
+    settings.developmentBuild = developmentBuild;
+    settings.fixedDeltaTime = fixedDeltaTime;
+    settings.maximumDeltaTime = maximumDeltaTime;
+    settings.screenWidth = screenWidth;
+    settings.screenHeight = screenHeight;
+}
+
+void ProjectSettings::NameLayers() const {
+    for (const auto& layer : layers)
+        LayerMask::SetLayerName(layer.index, layer.name);
+}
+
+} // namespace engine
