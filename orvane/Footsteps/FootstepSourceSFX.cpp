@@ -25,7 +25,7 @@ void FootstepSourceSFX::DeclareFields(engine::FieldSet<FootstepSourceSFX>& field
 }
 
 void FootstepSourceSFX::Awake() {
-    engine::Animator* animator = GetComponentInChildren<engine::Animator>(true);
+    engine::Animator* animator = GetComponentInChildren<engine::Animator>();
     if (!animator) return;
     auto* listener = SceneObjectExtender::GetOrAddComponent<AnimationEventListener>(animator->sceneObject());
     listener->AudioSourcePlus = _footstepsAudioSourcePlus;

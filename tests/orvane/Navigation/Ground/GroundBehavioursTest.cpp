@@ -82,10 +82,9 @@ protected:
     }
     PlatformGround* MakePlatform(const char* name, float x) {
         auto* platform = MakeGround(name, x)->AddComponent<PlatformGround>();
-        platform->NavigatorRegisteredChanged.Subscribe(
-            [this](PlatformGround* p, Navigator*, bool registered) {
-                journal.push_back(std::string(registered ? "registered " : "unregistered ") + p->Name());
-            });
+        platform->NavigatorRegisteredChanged.Subscribe([](PlatformGround* p, Navigator*, bool registered) {
+            journal.push_back(std::string(registered ? "registered " : "unregistered ") + p->Name());
+        });
         return platform;
     }
     void WalkTo(float x) { walker->transform()->SetPosition(Vector3(x, 0.5f, 0.f)); }
