@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ITriggerHandler.h"
 #include "engine/physics/Rigidbody.h"
@@ -30,8 +31,21 @@ bool Touches(const Collider* a, const Object* bodyA, const Collider* b, const Ob
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : _engine(engine) {
     _system = _engine.AddSystem(FramePhase::FixedUpdate, FixedStepOrder, [this] {
-        if (autoSimulation) UpdateTriggers();
+        if (!autoSimulation) return;
+        MoveBodies(Time::FixedDeltaTime());
+        UpdateTriggers();
     });
+}
+
+void PhysicsWorld::AddBody(Rigidbody* body) {
+    _bodies.emplace_back(body);
+}
+
+void PhysicsWorld::MoveBodies(float deltaTime) {
+    std::erase_if(_bodies, [](const Ref<Rigidbody>& body) { return !body; });
+    for (std::size_t i = 0; i < _bodies.size(); ++i)
+        if (Rigidbody* body = _bodies[i].Get(); body && body->sceneObject()->ActiveInHierarchy())
+            body->Integrate(deltaTime);
 }
 
 PhysicsWorld::~PhysicsWorld() {

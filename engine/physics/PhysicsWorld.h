@@ -68,12 +68,16 @@ public:
 
     // The trigger pass; the fixed step runs it. A call from inside a trigger handler does nothing.
     void UpdateTriggers();
+    // Moves the dynamic bodies of active objects by one fixed step; the fixed step runs it before
+    // the trigger pass.
+    void MoveBodies(float deltaTime);
 
     std::size_t ColliderCount() const { return _colliders.size(); }
     std::size_t ContactCount() const { return _contacts.size(); }
 
 private:
     friend class Collider;
+    friend class Rigidbody;
 
     enum class Message { Enter, Stay, Exit };
     struct Contact {
@@ -96,6 +100,7 @@ private:
     };
 
     void Add(Collider* collider);
+    void AddBody(Rigidbody* body);
     // Drops the collider and its contacts, without exit calls.
     void Remove(Collider* collider);
     bool SeesTriggers(QueryTriggerInteraction triggers) const;
@@ -106,6 +111,8 @@ private:
     Engine& _engine;
     Engine::SystemId _system;
     std::vector<Collider*> _colliders;
+    // Every body made; destroyed ones are dropped as they are met.
+    std::vector<Ref<Rigidbody>> _bodies;
     std::vector<Contact> _contacts; // sorted by key
     // Scratch of the trigger pass, kept to avoid allocating every step.
     std::vector<Entry> _entries;

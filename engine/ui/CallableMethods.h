@@ -12,8 +12,9 @@
 
 namespace engine {
 
-// A value an editor-set call passes, or that an event hands on: nothing, or one of these.
-using MethodArgument = std::variant<std::monostate, bool, int, float, std::string, Vector2>;
+// A value an editor-set call passes, or that an event hands on: nothing, or one of these. An
+// object is only ever handed on by an event, never set as a call's fixed argument.
+using MethodArgument = std::variant<std::monostate, bool, int, float, std::string, Vector2, Object*>;
 
 // A method of an object type that content can name in an editor-set event list: a name, a
 // parameter kind (an index into MethodArgument; 0 for none) and how to call it.
@@ -41,7 +42,7 @@ private:
 //   ENGINE_REGISTER_METHOD(UIHaptic, Haptic)
 // or, for an overloaded method, with its signature:
 //   CallableMethods::Register<UIHaptic>("Haptic", static_cast<void (UIHaptic::*)(bool)>(&UIHaptic::Haptic));
-// Methods take no parameter or one bool, int, float, text or 2D vector.
+// Methods take no parameter or one bool, int, float, text, 2D vector or engine object.
 class CallableMethods {
 public:
     template <class T>
@@ -54,7 +55,7 @@ public:
     static bool Register(std::string name, void (T::*method)(P)) {
         using Value = std::remove_cvref_t<P>;
         constexpr std::size_t kind = KindOf<Value>();
-        static_assert(kind != 0, "a callable method takes a bool, int, float, text or 2D vector");
+        static_assert(kind != 0, "a callable method takes a bool, int, float, text, 2D vector or object");
         Add(T::StaticType(), std::move(name), kind, [method](Object* target, const MethodArgument& argument) {
             (static_cast<T*>(target)->*method)(std::get<Value>(argument));
         });
@@ -76,6 +77,8 @@ public:
             return 4;
         else if constexpr (std::is_same_v<V, Vector2>)
             return 5;
+        else if constexpr (std::is_same_v<V, Object*>)
+            return 6;
         else
             return 0;
     }

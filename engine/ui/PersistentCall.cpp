@@ -105,7 +105,7 @@ Json Codec<PersistentCall>::Write(const PersistentCall& v, WriteContext& c) {
                 out["argument"] = Codec<Vector2>::Write(value, c);
             else if constexpr (std::is_same_v<V, float>)
                 out["argument"] = Codec<float>::Write(value, c);
-            else if constexpr (!std::is_same_v<V, std::monostate>)
+            else if constexpr (!std::is_same_v<V, std::monostate> && !std::is_same_v<V, Object*>)
                 out["argument"] = value;
         },
         v.argument);

@@ -11,7 +11,7 @@
 namespace engine {
 
 // An event list: calls set in the editor (content), then listeners added by code, run in that
-// order on Invoke. `Args` is empty or one bool, int, float, text or 2D vector.
+// order on Invoke. `Args` is empty or one bool, int, float, text, 2D vector or engine object.
 //
 // Only the editor-set calls are declared data: instantiating copies them (re-pointed into the
 // copy), not the code listeners. RemoveAllListeners removes the code listeners only.
