@@ -17,11 +17,15 @@
 #include "game/UI/ScreenSpace/Menus/UIFakeAd.h"
 #include "game/UI/ScreenSpace/Menus/UIMessagePopup.h"
 #include "game/UI/ScreenSpace/Menus/UIMeta.h"
+#include "game/UI/ScreenSpace/UIArenaLevelStart.h"
+#include "game/UI/ScreenSpace/UIArenaSearching.h"
 #include "game/UI/ScreenSpace/UIHUD.h"
 #include "game/UI/ScreenSpace/UILoadingBar.h"
 #include "game/UI/ScreenSpace/UILoadingSpinner.h"
 #include "game/UI/ScreenSpace/UIMenu.h"
 #include "game/UI/TutorialGuides/TutorialGuide.h"
+#include "game/UI/TutorialGuides/UITutorialHandScreenSpace.h"
+#include "game/UI/TutorialGuides/UITutorialHandWorldSpace.h"
 #include "game/UI/WorldSpace/UIHitResult.h"
 #include "game/Utils/Layer.h"
 #include "orvane/Camera/TargetCamera.h"
@@ -66,6 +70,8 @@ void GameUI::DeclareFields(engine::FieldSet<GameUI>& fields) {
         .Add("_screenSpaceCanvas", &GameUI::_screenSpaceCanvas)
         .Required()
         .Add("_poolableImageCanvas", &GameUI::_poolableImageCanvas)
+        .Add("_tutorialHandWorldSpace", &GameUI::_tutorialHandWorldSpace)
+        .Add("_tutorialHandScreenSpace", &GameUI::_tutorialHandScreenSpace)
         .Add("_hitResultOriginal", &GameUI::_hitResultOriginal)
         .Add("_screenSpaceUICameraCanvas", &GameUI::_screenSpaceUICameraCanvas)
         .Add("_screenSpaceMainCameraCanvas", &GameUI::_screenSpaceMainCameraCanvas)
@@ -83,6 +89,8 @@ void GameUI::DeclareFields(engine::FieldSet<GameUI>& fields) {
         .Add("_screenTutorialFade", &GameUI::_screenTutorialFade)
         .Add("HUD", &GameUI::_hud)
         .Add("Meta", &GameUI::_meta)
+        .Add("ArenaLevelStart", &GameUI::_arenaLevelStart)
+        .Add("ArenaSearching", &GameUI::_arenaSearching)
         .Add("AppRatingRequestPopup", &GameUI::_appRatingRequestPopup)
         .Add("FakeAd", &GameUI::_fakeAd)
         .Add("MessagePopup", &GameUI::_messagePopup);

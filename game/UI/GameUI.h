@@ -23,6 +23,8 @@ class Transform;
 namespace game {
 
 class UIAppRatingRequestPopup;
+class UIArenaLevelStart;
+class UIArenaSearching;
 class UIFakeAd;
 class UIHitResult;
 class UIHUD;
@@ -31,6 +33,8 @@ class UILoadingSpinner;
 class UIMenu;
 class UIMessagePopup;
 class UIMeta;
+class UITutorialHandScreenSpace;
+class UITutorialHandWorldSpace;
 
 // The root of the interface: it holds every screen and owns the screen state many parts drive:
 // the full-screen fade, counted so that only the first fade-in of a nested run and the last
@@ -96,6 +100,8 @@ public:
 
     UIHUD* HUD() const { return _hud.Get(); }
     UIMeta* Meta() const { return _meta.Get(); }
+    UIArenaLevelStart* ArenaLevelStart() const { return _arenaLevelStart.Get(); }
+    UIArenaSearching* ArenaSearching() const { return _arenaSearching.Get(); }
     UIAppRatingRequestPopup* AppRatingRequestPopup() const { return _appRatingRequestPopup.Get(); }
     UIFakeAd* FakeAd() const { return _fakeAd.Get(); }
     UIMessagePopup* MessagePopup() const { return _messagePopup.Get(); }
@@ -105,6 +111,8 @@ public:
     engine::Transform* WorldSpaceTransform() const { return _worldSpaceTransform.Get(); }
     engine::Transform* ScreenSpaceTransform() const;
     engine::Transform* PoolableImageTransform() const;
+    UITutorialHandScreenSpace* TutorialHandScreenSpace() const { return _tutorialHandScreenSpace.Get(); }
+    UITutorialHandWorldSpace* TutorialHandWorldSpace() const { return _tutorialHandWorldSpace.Get(); }
 
 protected:
     void OnAwake() override;
@@ -119,6 +127,8 @@ private:
     engine::Ref<engine::Transform> _worldSpaceTransform;
     engine::Ref<engine::Canvas> _screenSpaceCanvas;
     engine::Ref<engine::Canvas> _poolableImageCanvas;
+    engine::Ref<UITutorialHandWorldSpace> _tutorialHandWorldSpace;
+    engine::Ref<UITutorialHandScreenSpace> _tutorialHandScreenSpace;
     engine::Ref<UIHitResult> _hitResultOriginal;
     engine::Ref<engine::Canvas> _screenSpaceUICameraCanvas;
     engine::Ref<engine::Canvas> _screenSpaceMainCameraCanvas;
@@ -132,6 +142,8 @@ private:
 
     engine::Ref<UIHUD> _hud;
     engine::Ref<UIMeta> _meta;
+    engine::Ref<UIArenaLevelStart> _arenaLevelStart;
+    engine::Ref<UIArenaSearching> _arenaSearching;
     engine::Ref<UIAppRatingRequestPopup> _appRatingRequestPopup;
     engine::Ref<UIFakeAd> _fakeAd;
     engine::Ref<UIMessagePopup> _messagePopup;
