@@ -23,6 +23,7 @@ class Transform;
 namespace game {
 
 class UIAppRatingRequestPopup;
+class UIArenaLevelEnd;
 class UIFakeAd;
 class UIHitResult;
 class UIHUD;
@@ -31,6 +32,7 @@ class UILoadingSpinner;
 class UIMenu;
 class UIMessagePopup;
 class UIMeta;
+class UIPerkSelection;
 
 // The root of the interface: it holds every screen and owns the screen state many parts drive:
 // the full-screen fade, counted so that only the first fade-in of a nested run and the last
@@ -96,6 +98,11 @@ public:
 
     UIHUD* HUD() const { return _hud.Get(); }
     UIMeta* Meta() const { return _meta.Get(); }
+    UIPerkSelection* PerkSelection() const { return _perkSelection.Get(); }
+    UIArenaLevelEnd* ArenaLevelEnd() const { return _arenaLevelEnd.Get(); }
+    // The gems won by the last match that the hub has not shown yet.
+    int RewardedGemsBuffer() const { return _bufferRewardedGems; }
+    void BufferRewardedGems(int gems) { _bufferRewardedGems = gems; }
     UIAppRatingRequestPopup* AppRatingRequestPopup() const { return _appRatingRequestPopup.Get(); }
     UIFakeAd* FakeAd() const { return _fakeAd.Get(); }
     UIMessagePopup* MessagePopup() const { return _messagePopup.Get(); }
@@ -132,6 +139,9 @@ private:
 
     engine::Ref<UIHUD> _hud;
     engine::Ref<UIMeta> _meta;
+    engine::Ref<UIPerkSelection> _perkSelection;
+    engine::Ref<UIArenaLevelEnd> _arenaLevelEnd;
+    int _bufferRewardedGems = 0;
     engine::Ref<UIAppRatingRequestPopup> _appRatingRequestPopup;
     engine::Ref<UIFakeAd> _fakeAd;
     engine::Ref<UIMessagePopup> _messagePopup;
