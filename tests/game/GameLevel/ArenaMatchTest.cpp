@@ -170,6 +170,9 @@ protected:
             if (chapter == 2 && stage == 3) {
                 spawns.push_back({{"UnitData", "@Data/Units/Weakling"}, {"MinMaxRound", {1, 3}}});
                 spawns.push_back({{"UnitData", "@Data/Units/Brute"}, {"MinMaxRound", {4, 8}}});
+            } else if (chapter == 1 && stage == 1) {
+                // Round 1 has no candidate: its wave is empty.
+                spawns.push_back({{"UnitData", "@Data/Units/Weakling"}, {"MinMaxRound", {2, 8}}});
             } else {
                 spawns.push_back({{"UnitData", "@Data/Units/Weakling"}});
             }
@@ -250,6 +253,31 @@ TEST_F(FixtureMatchTest, ASurrenderDuringAPendingStepEndsTheMatchThere) {
     EXPECT_EQ(level->LastResult()->Completion, 0.f);
     EXPECT_EQ(level->LastResult()->RewardedGems, 0);
     EXPECT_EQ(TheGame()->Player()->GameLevelNumberReached(), 3);
+}
+
+TEST_F(FixtureMatchTest, ARoundWithAnEmptyWaveDealsNothingAndEndsAfterItsSecond) {
+    StartAt(1);
+    EnterDueLevel();
+    ArenaLevel* level = Level::Current();
+    ASSERT_EQ(level->sceneObject()->Name(), "1.1");
+    while (level->State() != ArenaLevel::StateType::Battle)
+        Step(1, Frame);
+    EXPECT_TRUE(level->GetEnemyBoard()->EnemyCharacters().empty());
+    EXPECT_TRUE(level->GetPlayerBoard()->DrawnCards().empty());
+    StepSeconds(1.1f, Frame);
+    EXPECT_EQ(level->Round(), 2);
+    EXPECT_FALSE(Logged(engine::LogType::Error, "wave description"))
+        << "a stage without candidates is silent";
+}
+
+TEST_F(BundledMatchTest, ALevelWithoutAWaveDescriptionFightsEmptyWavesWithAnError) {
+    StartOnTheHub();
+    game::GameLevel::Load(game::DataModelReference<ArenaLevel>("Prefabs/Levels/ArenaLevel"), nullptr);
+    StepSeconds(3.f, Frame);
+    ASSERT_NE(Level::Current(), nullptr);
+    EXPECT_EQ(Level::Current()->Info(), nullptr);
+    EXPECT_TRUE(Logged(engine::LogType::Error, "Level 'ArenaLevel' has no wave description"));
+    EXPECT_TRUE(Level::Current()->GetPlayerBoard()->DrawnCards().empty());
 }
 
 } // namespace arena_match_test
