@@ -2,6 +2,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/routines/Routines.h"
+#include "game/Battle/AttackSequencer.h"
 #include "game/Battle/AttackSquad.h"
 #include "game/Battle/BattleCard.h"
 #include "game/Battle/EnemyBoard.h"
@@ -10,6 +12,7 @@
 #include "game/Game.h"
 #include "game/GameData/GameResources.h"
 #include "game/GameLevel/ArenaLevel.h"
+#include "game/Player/IUnitMetaCard.h"
 #include "game/UI/GameUI.h"
 #include "game/UI/ScreenSpace/Menus/UIPerkSelection.h"
 #include "game/UI/ScreenSpace/UIHUD.h"
@@ -193,6 +196,38 @@ TEST_F(PlayerBoardTest, CoinsSetRefreshEverythingAndCoinsWonOnlyTheBuySlot) {
     EXPECT_THROW(
         resources.SpawnCollectResourcePoints(game::PlayerResources::ResourcePointType(1), {}, 1, 0, 0),
         engine::ArgumentOutOfRangeException);
+}
+
+TEST_F(PlayerBoardTest, TheSequencerGroupsRunsOfACategoryAndRaisesTheMultiplierPerExtraCard) {
+    using C = UnitData::CategoryType;
+    std::vector<BattleCard*> hand;
+    for (C category : {C::Ranged, C::Ranged, C::Cavalry, C::Infantry, C::Infantry})
+        for (BattleCard* card : board->Deck())
+            if (card->Category() == category && std::find(hand.begin(), hand.end(), card) == hand.end()) {
+                hand.push_back(card);
+                break;
+            }
+    ASSERT_EQ(hand.size(), 5u);
+    game::AttackSequencer* sequencer = board->GetAttackSequencer();
+    sequencer->Initialize(5);
+    std::vector<float> multipliers;
+    for (BattleCard* card : hand) {
+        auto add = engine::Routines::Run(sequencer->AddCard(card));
+        for (int i = 0; i < 60 && add.IsRunning(); ++i)
+            Step(1, 1.f / 30.f);
+        multipliers.push_back(sequencer->MultiplierValue());
+    }
+    EXPECT_EQ(multipliers, (std::vector<float>{1, 2, 2, 2, 3}));
+    const auto squads = sequencer->UsedSquads();
+    ASSERT_EQ(squads.size(), 3u);
+    const float xs[] = {-220, 0, 110};
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(squads[i]->transform()->LocalPosition().x, xs[i]);
+    EXPECT_EQ(squads[0]->Value(), hand[0]->AttackPower() + hand[1]->AttackPower());
+    EXPECT_EQ(squads[1]->Category(), C::Cavalry);
+    sequencer->sceneObject()->SetActive(false);
+    EXPECT_FLOAT_EQ(sequencer->MultiplierValue(), 1.f) << "deactivating resets it";
+    EXPECT_TRUE(sequencer->UsedSquads().empty());
 }
 
 TEST(PlayerBoardRules, EachEnemysStrikeIsRoundedOnItsOwnThenTheShieldsShare) {
