@@ -107,7 +107,6 @@ private:
     float _scaleFactor = -1.f;
     int _currentRoundIndex = 0;
     engine::RoutineHandle _stateRoutine;
-    bool _inStep = false;
     StateType _state = StateType::Start;
     PlayerResources _playerResources;
     std::optional<ArenaLevelInfo> _info;
