@@ -8,7 +8,7 @@ namespace game {
 ENGINE_REGISTER_TYPE(ArenaLevelData)
 
 void ArenaLevelData::LevelReferenceInfo::DeclareFields(engine::FieldSet<LevelReferenceInfo>& fields) {
-    fields.Add("Reference", &LevelReferenceInfo::Reference);
+    fields.Add("Reference", &LevelReferenceInfo::Reference).Add("Info", &LevelReferenceInfo::Info);
 }
 
 void ArenaLevelData::DeclareFields(engine::FieldSet<ArenaLevelData>& fields) {

@@ -4,6 +4,7 @@
 #include "engine/core/Codec.h"
 #include "game/GameData/DataModelReference.h"
 #include "game/GameData/IData.h"
+#include "game/GameLevel/ArenaLevelInfo.h"
 
 #include <span>
 #include <string>
@@ -13,7 +14,7 @@ namespace game {
 
 class ArenaLevel;
 
-// A chapter of the game: the level template of each of its stages, in order. Its id is
+// A chapter of the game: the level template and wave description of each of its stages, in order. Its id is
 // "LEVEL." + the asset name.
 class ArenaLevelData : public engine::Asset, public IData {
     ENGINE_OBJECT(ArenaLevelData, engine::Asset)
@@ -24,6 +25,7 @@ public:
 
     struct LevelReferenceInfo {
         ArenaLevelReference Reference;
+        ArenaLevelInfo Info;
 
         static void DeclareFields(engine::FieldSet<LevelReferenceInfo>& fields);
     };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Codec.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
@@ -72,6 +73,11 @@ protected:
 private:
     template <class TLevel>
     static engine::Routine LoadRoutine(DataModelReference<TLevel> reference, GameProfile* profile) {
+        // A template that cannot be loaded would never call back: the wait would never end.
+        if (!reference.GetAsset()) {
+            engine::Debug::LogError("The level template '" + reference.path + "' cannot be loaded.");
+            co_return;
+        }
         auto done = std::make_shared<bool>(false);
         reference.SafeInstantiateAsync(engine::Vector3::Zero(), engine::Quaternion::Identity(), nullptr,
                                        [done, profile](TLevel* level) {

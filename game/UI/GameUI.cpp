@@ -14,11 +14,13 @@
 #include "game/Camera/GameCamera.h"
 #include "game/GameLevel/GameLevel.h"
 #include "game/UI/ScreenSpace/Menus/UIAppRatingRequestPopup.h"
+#include "game/UI/ScreenSpace/Menus/UIArenaLevelEnd.h"
 #include "game/UI/ScreenSpace/Menus/UIFakeAd.h"
 #include "game/UI/ScreenSpace/Menus/UIMessagePopup.h"
 #include "game/UI/ScreenSpace/Menus/UIMeta.h"
 #include "game/UI/ScreenSpace/UIArenaLevelStart.h"
 #include "game/UI/ScreenSpace/UIArenaSearching.h"
+#include "game/UI/ScreenSpace/Menus/UIPerkSelection.h"
 #include "game/UI/ScreenSpace/UIHUD.h"
 #include "game/UI/ScreenSpace/UILoadingBar.h"
 #include "game/UI/ScreenSpace/UILoadingSpinner.h"
@@ -91,6 +93,8 @@ void GameUI::DeclareFields(engine::FieldSet<GameUI>& fields) {
         .Add("Meta", &GameUI::_meta)
         .Add("ArenaLevelStart", &GameUI::_arenaLevelStart)
         .Add("ArenaSearching", &GameUI::_arenaSearching)
+        .Add("PerkSelection", &GameUI::_perkSelection)
+        .Add("ArenaLevelEnd", &GameUI::_arenaLevelEnd)
         .Add("AppRatingRequestPopup", &GameUI::_appRatingRequestPopup)
         .Add("FakeAd", &GameUI::_fakeAd)
         .Add("MessagePopup", &GameUI::_messagePopup);

@@ -25,6 +25,7 @@ namespace game {
 class UIAppRatingRequestPopup;
 class UIArenaLevelStart;
 class UIArenaSearching;
+class UIArenaLevelEnd;
 class UIFakeAd;
 class UIHitResult;
 class UIHUD;
@@ -35,6 +36,7 @@ class UIMessagePopup;
 class UIMeta;
 class UITutorialHandScreenSpace;
 class UITutorialHandWorldSpace;
+class UIPerkSelection;
 
 // The root of the interface: it holds every screen and owns the screen state many parts drive:
 // the full-screen fade, counted so that only the first fade-in of a nested run and the last
@@ -102,6 +104,11 @@ public:
     UIMeta* Meta() const { return _meta.Get(); }
     UIArenaLevelStart* ArenaLevelStart() const { return _arenaLevelStart.Get(); }
     UIArenaSearching* ArenaSearching() const { return _arenaSearching.Get(); }
+    UIPerkSelection* PerkSelection() const { return _perkSelection.Get(); }
+    UIArenaLevelEnd* ArenaLevelEnd() const { return _arenaLevelEnd.Get(); }
+    // The gems won by the last match that the hub has not shown yet.
+    int RewardedGemsBuffer() const { return _bufferRewardedGems; }
+    void BufferRewardedGems(int gems) { _bufferRewardedGems = gems; }
     UIAppRatingRequestPopup* AppRatingRequestPopup() const { return _appRatingRequestPopup.Get(); }
     UIFakeAd* FakeAd() const { return _fakeAd.Get(); }
     UIMessagePopup* MessagePopup() const { return _messagePopup.Get(); }
@@ -144,6 +151,9 @@ private:
     engine::Ref<UIMeta> _meta;
     engine::Ref<UIArenaLevelStart> _arenaLevelStart;
     engine::Ref<UIArenaSearching> _arenaSearching;
+    engine::Ref<UIPerkSelection> _perkSelection;
+    engine::Ref<UIArenaLevelEnd> _arenaLevelEnd;
+    int _bufferRewardedGems = 0;
     engine::Ref<UIAppRatingRequestPopup> _appRatingRequestPopup;
     engine::Ref<UIFakeAd> _fakeAd;
     engine::Ref<UIMessagePopup> _messagePopup;

@@ -310,11 +310,11 @@ TEST_F(GameTest, EntersTheReachedLevelAndReturnsToTheHub) {
     EXPECT_TRUE(GameUI::Instance()->Meta()->Enabled());
     EXPECT_EQ(GameUI::Instance()->FadeScreenColor().a, 0.f);
 
-    game->Player()->SetGameLevelNumberReached(5);
+    game->Player()->SetGameLevelNumberReached(13);
     game->LoadDefaultLevel();
-    Step(2);
+    StepSeconds(1);
     EXPECT_EQ(GameLevel::Current()->sceneObject()->Name(), "1.1") << "past the last chapter the stages cycle";
-    EXPECT_EQ(game->CurrentLevelNumber(), 5);
+    EXPECT_EQ(game->CurrentLevelNumber(), 13);
 }
 
 TEST_F(GameTest, AFastForwardTheClockCannotHoldLeavesLaterSavesAlone) {

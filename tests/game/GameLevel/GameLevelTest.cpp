@@ -85,6 +85,15 @@ TEST_F(GameLevelTest, DestroyingTheLevelAsTheApplicationQuitsOnlyUnloadsIt) {
     engine::Object::DestroyImmediate(GameLevel::Current()->sceneObject());
     EXPECT_EQ(events.back(), "Unloading");
     EXPECT_EQ(std::count(events.begin(), events.end(), "Unloaded"), 0);
+    EXPECT_EQ(GameLevel::Current(), nullptr) << "a destroyed level is none";
+}
+
+TEST_F(GameLevelTest, ATemplateThatNeverLoadsEndsTheLoadWithItsName) {
+    auto load = GameLevel::Load(game::DataModelReference<ArenaLevel>("Prefabs/Levels/Missing"), nullptr);
+    Step(3);
+    EXPECT_FALSE(load.IsRunning());
+    EXPECT_EQ(GameLevel::Current(), nullptr);
+    EXPECT_TRUE(Logged(engine::LogType::Error, "Prefabs/Levels/Missing"));
 }
 
 TEST_F(GameLevelTest, ArenaLevelsForgetAnUnfinishedMatch) {
