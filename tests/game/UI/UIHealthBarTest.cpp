@@ -1,5 +1,6 @@
 #include "game/UI/UIHealthBar.h"
 
+#include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -147,6 +148,29 @@ TEST_F(UIHealthBarTest, TheBarIsTransparentWhileDisabled) {
     EXPECT_FLOAT_EQ(group->Alpha(), 1.f);
     EXPECT_FLOAT_EQ(fill->FillAmount(), 0.25f);
     EXPECT_EQ(text->Text(), "250");
+}
+
+} // namespace ui_health_bar_test
+
+namespace ui_health_bar_test {
+
+class UIHealthBarTemplateTest : public testing_support::EngineTest {};
+
+TEST_F(UIHealthBarTemplateTest, TheBundledBarShowsHealthAndItsShieldBadge) {
+    auto* original = engine::Resources::Load<UIHealthBar>("Prefabs/UI/UIHealthBar");
+    ASSERT_NE(original, nullptr);
+    auto* bar = engine::Object::Instantiate(original);
+    bar->SetHealthValue(300, 400);
+    EXPECT_FLOAT_EQ(bar->FillImage()->FillAmount(), 0.75f);
+    EXPECT_FLOAT_EQ(bar->FillDelayImage()->FillAmount(), 1.f);
+    engine::Transform* shieldTransform = bar->transform()->Find("Shield");
+    ASSERT_NE(shieldTransform, nullptr);
+    engine::SceneObject* shield = shieldTransform->sceneObject();
+    EXPECT_FALSE(shield->ActiveSelf());
+    bar->SetShieldValue(12);
+    EXPECT_TRUE(shield->ActiveSelf());
+    EXPECT_EQ(bar->ShieldResourcePoints()->Value(), 12);
+    EXPECT_NE(bar->ShieldResourcePoints()->Icon(), nullptr);
 }
 
 } // namespace ui_health_bar_test

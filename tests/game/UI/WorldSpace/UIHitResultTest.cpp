@@ -1,5 +1,6 @@
 #include "game/UI/WorldSpace/UIHitResult.h"
 
+#include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -72,6 +73,26 @@ TEST_F(UIHitResultTest, ALabelWithoutTargetStaysAndStandsStillWhileTimeDoes) {
     EXPECT_TRUE(label->IsUnspawned());
     EXPECT_THROW(label->Display({1, false}, static_cast<UIHitResult::ColorType>(3), nullptr),
                  engine::ArgumentOutOfRangeException);
+}
+
+} // namespace ui_hit_result_test
+
+namespace ui_hit_result_test {
+
+class UIHitResultTemplateTest : public testing_support::EngineTest {};
+
+TEST_F(UIHitResultTemplateTest, TheBundledLabelFadesOutBeforeItEnds) {
+    auto* original = engine::Resources::Load<UIHitResult>("Prefabs/UI/UIHitResult");
+    ASSERT_NE(original, nullptr);
+    UIHitResult* label = orvane::Pool::Instance()->Spawn(original);
+    label->Display({42, false}, UIHitResult::ColorType::Gray, nullptr);
+    ASSERT_NE(label->Text(), nullptr);
+    EXPECT_EQ(label->Text()->Text(), "42");
+    EXPECT_FLOAT_EQ(label->Text()->color().a, 1.f);
+    StepSeconds(0.72f, 0.02f);
+    EXPECT_LT(label->Text()->color().a, 0.3f);
+    StepSeconds(0.1f, 0.02f);
+    EXPECT_TRUE(label->IsUnspawned());
 }
 
 } // namespace ui_hit_result_test
