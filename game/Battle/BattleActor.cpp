@@ -90,17 +90,17 @@ void BattleActor::SetHealth(int value) {
 }
 
 void BattleActor::SetStunModifier(int value) {
-    if (value == _stunModifier) return;
-    const bool first = _stunModifier == 0 && value == 1;
-    _stunModifier = value;
-    if (first)
-        if (orvane::Navigator* navigator = Navigator()) navigator->Stop();
+    SetModifier(_stunModifier, value);
 }
 
 void BattleActor::SetRootModifier(int value) {
-    if (value == _rootModifier) return;
-    const bool first = _rootModifier == 0 && value == 1;
-    _rootModifier = value;
+    SetModifier(_rootModifier, value);
+}
+
+void BattleActor::SetModifier(int& modifier, int value) {
+    if (value == modifier) return;
+    const bool first = modifier == 0 && value == 1;
+    modifier = value;
     if (first)
         if (orvane::Navigator* navigator = Navigator()) navigator->Stop();
 }

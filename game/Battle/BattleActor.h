@@ -128,6 +128,8 @@ protected:
 private:
     // The units that count: the queue, capped at the effect's maximum when it has one.
     static int ClampedCount(const StatusEffectStack& stack);
+    // A stun or root counter; its first unit stops the navigator.
+    void SetModifier(int& modifier, int value);
 
     engine::Ref<game::UIHealthBar> _uiHealthBar;
     engine::Ref<game::ActorFX> _actorFX;
