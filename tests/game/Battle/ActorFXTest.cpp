@@ -1,5 +1,7 @@
 #include "game/Battle/ActorFX.h"
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/core/Asset.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
@@ -39,9 +41,19 @@ protected:
         boneB->SetParent(boneA, false);
         boneB->SetLocalPosition(Vector3(1, 2, 3));
         cape->sceneObject()->AddComponent<engine::SpriteSkin>()->SetBoneTransforms({boneA, boneB});
-        if (withClipPlayer) modelObject->AddComponent<orvane::SimpleAnimation>();
+        if (withClipPlayer) {
+            player = modelObject->AddComponent<orvane::SimpleAnimation>();
+            player->SetClip(Clip("Idle", 2.f, true));
+        }
         fx = modelObject->AddComponent<ActorFX>();
         modelObject->SetActive(true);
+    }
+    static engine::AnimationClip* Clip(const char* name, float length, bool loop) {
+        auto* clip = engine::Asset::Create<engine::AnimationClip>(name);
+        clip->SetLength(length);
+        clip->SetLooping(loop);
+        clip->SetWrapMode(loop ? engine::WrapMode::Loop : engine::WrapMode::Once);
+        return clip;
     }
     engine::SpriteRenderer* Sprite(const char* name, const Color& color, int order) {
         auto* object = engine::SceneObject::Create(name);
@@ -62,6 +74,7 @@ protected:
     engine::Transform *figure = nullptr, *model = nullptr, *boneA = nullptr, *boneB = nullptr;
     engine::SpriteRenderer *body = nullptr, *face = nullptr, *shadow = nullptr, *cape = nullptr;
     ActorFX* fx = nullptr;
+    orvane::SimpleAnimation* player = nullptr;
 };
 
 TEST_F(ActorFXTest, OpaqueSpritesAreHalvedAndSortingOrdersBecomeDepths) {
@@ -121,6 +134,28 @@ TEST_F(ActorFXTest, WithoutAnAttackStateAFlippedModelPunchesTowardsMinusX) {
     EXPECT_LT(minX, -1.1f);
     EXPECT_LE(maxX, -1.f + 1e-4f);
     EXPECT_EQ(model->LocalScale(), Vector3(-1, 1, 1));
+}
+
+TEST_F(ActorFXTest, AnAttackRestartsWhileAWalkGoesOnAndTheIdleFollowsTheAttack) {
+    MakeFigure(true);
+    player->AddState(Clip("Walk", 1.f, true), "Walk");
+    player->AddState(Clip("Attack", 1.f, false), "Attack");
+    fx->PlayWalk(0.15f, 1.f);
+    Step(3, 0.1f);
+    const float walked = player->GetState("Walk")->time();
+    EXPECT_GT(walked, 0.f);
+    fx->PlayWalk(0.15f, 1.f);
+    EXPECT_FLOAT_EQ(player->GetState("Walk")->time(), walked) << "a walk already playing goes on";
+
+    fx->PlayAttack(2.f);
+    EXPECT_FLOAT_EQ(player->GetState("Attack")->speed(), 2.f);
+    Step(2, 0.1f);
+    EXPECT_GT(player->GetState("Attack")->time(), 0.f);
+    fx->PlayAttack(2.f);
+    EXPECT_FLOAT_EQ(player->GetState("Attack")->time(), 0.f) << "an attack restarts from its beginning";
+    Step(8, 0.1f);
+    EXPECT_TRUE(player->IsStateEnabled(ActorFX::IdleHash)) << "the idle follows the attack";
+    EXPECT_EQ(model->LocalScale(), Vector3(1, 1, 1)) << "no fallback punch";
 }
 
 TEST_F(ActorFXTest, ADeadFigureBackFromThePoolIsOpaqueWithItsColoursAndPose) {
