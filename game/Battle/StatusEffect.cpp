@@ -26,4 +26,14 @@ void StatusEffect::Apply(BattleActor* target, int deltaStack, BattleActor* sourc
         behaviour->OnApply(target, deltaStack, source, hitPosition);
 }
 
+void StatusEffect::Cancel(BattleActor* target, int deltaStack) {
+    for (const auto& behaviour : _behaviours)
+        behaviour->OnCancel(target, deltaStack);
+}
+
+void StatusEffect::OnUpdate(BattleActor* target, int stack) {
+    for (const auto& behaviour : _behaviours)
+        behaviour->OnUpdate(target, stack);
+}
+
 } // namespace game

@@ -46,6 +46,10 @@ public:
     // Every behaviour's OnApply, in order.
     void Apply(BattleActor* target, int deltaStack, BattleActor* source,
                std::optional<engine::Vector3> hitPosition);
+    // Every behaviour's OnCancel, in order; `deltaStack` is negative.
+    void Cancel(BattleActor* target, int deltaStack);
+    // Every behaviour's OnUpdate, in order. The behaviours' owner decides when time passes.
+    void OnUpdate(BattleActor* target, int stack);
     void AddBehaviour(std::unique_ptr<Behaviour> behaviour) { _behaviours.push_back(std::move(behaviour)); }
 
 private:
