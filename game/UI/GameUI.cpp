@@ -14,9 +14,12 @@
 #include "game/Camera/GameCamera.h"
 #include "game/GameLevel/GameLevel.h"
 #include "game/UI/ScreenSpace/Menus/UIAppRatingRequestPopup.h"
+#include "game/UI/ScreenSpace/Menus/UIEditUsername.h"
 #include "game/UI/ScreenSpace/Menus/UIFakeAd.h"
 #include "game/UI/ScreenSpace/Menus/UIMessagePopup.h"
 #include "game/UI/ScreenSpace/Menus/UIMeta.h"
+#include "game/UI/ScreenSpace/Menus/UIPlayerProfile.h"
+#include "game/UI/ScreenSpace/Menus/UISettings.h"
 #include "game/UI/ScreenSpace/UIHUD.h"
 #include "game/UI/ScreenSpace/UILoadingBar.h"
 #include "game/UI/ScreenSpace/UILoadingSpinner.h"
@@ -83,6 +86,9 @@ void GameUI::DeclareFields(engine::FieldSet<GameUI>& fields) {
         .Add("_screenTutorialFade", &GameUI::_screenTutorialFade)
         .Add("HUD", &GameUI::_hud)
         .Add("Meta", &GameUI::_meta)
+        .Add("PlayerProfile", &GameUI::_playerProfile)
+        .Add("EditUsername", &GameUI::_editUsername)
+        .Add("Settings", &GameUI::_settings)
         .Add("AppRatingRequestPopup", &GameUI::_appRatingRequestPopup)
         .Add("FakeAd", &GameUI::_fakeAd)
         .Add("MessagePopup", &GameUI::_messagePopup);

@@ -31,6 +31,9 @@ class UILoadingSpinner;
 class UIMenu;
 class UIMessagePopup;
 class UIMeta;
+class UIEditUsername;
+class UIPlayerProfile;
+class UISettings;
 
 // The root of the interface: it holds every screen and owns the screen state many parts drive:
 // the full-screen fade, counted so that only the first fade-in of a nested run and the last
@@ -96,6 +99,9 @@ public:
 
     UIHUD* HUD() const { return _hud.Get(); }
     UIMeta* Meta() const { return _meta.Get(); }
+    UIPlayerProfile* PlayerProfile() const { return _playerProfile.Get(); }
+    UIEditUsername* EditUsername() const { return _editUsername.Get(); }
+    UISettings* Settings() const { return _settings.Get(); }
     UIAppRatingRequestPopup* AppRatingRequestPopup() const { return _appRatingRequestPopup.Get(); }
     UIFakeAd* FakeAd() const { return _fakeAd.Get(); }
     UIMessagePopup* MessagePopup() const { return _messagePopup.Get(); }
@@ -132,6 +138,9 @@ private:
 
     engine::Ref<UIHUD> _hud;
     engine::Ref<UIMeta> _meta;
+    engine::Ref<UIPlayerProfile> _playerProfile;
+    engine::Ref<UIEditUsername> _editUsername;
+    engine::Ref<UISettings> _settings;
     engine::Ref<UIAppRatingRequestPopup> _appRatingRequestPopup;
     engine::Ref<UIFakeAd> _fakeAd;
     engine::Ref<UIMessagePopup> _messagePopup;
