@@ -133,6 +133,9 @@ protected:
         out.str("");
         return arena::RunArena(*options, log, out);
     }
+    // A first run's save, moved on to level 2 and newer than any the next run writes: that run
+    // lands on the hub.
+    void PlantReturningPlayer();
     testing_support::TempDir data;
     testing_support::TempDir content;
     std::ostringstream log;
@@ -159,6 +162,17 @@ std::string WithoutClock(std::string text) {
     return std::regex_replace(text, stamp, "<clock>");
 }
 
+void ArenaHostTest::PlantReturningPlayer() {
+    ASSERT_EQ(Run({"--content", ARENA_CONTENT_DIR, "--seconds", "1", "--pause", "0.5"}), 0) << log.str();
+    auto saves = SavesIn(data.Path());
+    ASSERT_EQ(saves.size(), 1u);
+    std::string progress = saves[0].second;
+    const std::string reached = R"("GameLevelNumberReached":0)";
+    progress.replace(progress.find(reached), reached.size(), R"("GameLevelNumberReached":2)");
+    ASSERT_TRUE(engine::WriteFileAtomically(data.Path() / "profile_29991231235959999",
+                                            engine::Gzip::Compress(progress)));
+}
+
 TEST_F(ArenaHostTest, AFirstRunGoesIntoTrainingAndAPauseSaves) {
     int code =
         Run({"--content", ARENA_CONTENT_DIR, "--seconds", "3", "--pause", "2", "--resume", "2.5", "--dump"});
@@ -178,14 +192,7 @@ TEST_F(ArenaHostTest, AFirstRunGoesIntoTrainingAndAPauseSaves) {
 }
 
 TEST_F(ArenaHostTest, AReturningPlayerLandsOnTheHubsBattleTab) {
-    ASSERT_EQ(Run({"--content", ARENA_CONTENT_DIR, "--seconds", "1", "--pause", "0.5"}), 0) << log.str();
-    auto saves = SavesIn(data.Path());
-    ASSERT_EQ(saves.size(), 1u);
-    std::string progress = saves[0].second;
-    const std::string reached = R"("GameLevelNumberReached":0)";
-    progress.replace(progress.find(reached), reached.size(), R"("GameLevelNumberReached":2)");
-    ASSERT_TRUE(engine::WriteFileAtomically(data.Path() / "profile_29991231235959999",
-                                            engine::Gzip::Compress(progress)));
+    ASSERT_NO_FATAL_FAILURE(PlantReturningPlayer());
 
     int code = Run({"--content", ARENA_CONTENT_DIR, "--seconds", "2", "--dump"});
     EXPECT_EQ(code, 0) << log.str();
@@ -200,14 +207,7 @@ TEST_F(ArenaHostTest, AReturningPlayerLandsOnTheHubsBattleTab) {
 // A returning player types a name into the hub's name editor from the command line; the next
 // save holds it. Dumps come at their times, each after its own line.
 TEST_F(ArenaHostTest, TypesKeysAndDumpsAtTheirTimes) {
-    ASSERT_EQ(Run({"--content", ARENA_CONTENT_DIR, "--seconds", "1", "--pause", "0.5"}), 0) << log.str();
-    auto saves = SavesIn(data.Path());
-    ASSERT_EQ(saves.size(), 1u);
-    std::string progress = saves[0].second;
-    const std::string reached = R"("GameLevelNumberReached":0)";
-    progress.replace(progress.find(reached), reached.size(), R"("GameLevelNumberReached":2)");
-    ASSERT_TRUE(engine::WriteFileAtomically(data.Path() / "profile_29991231235959999",
-                                            engine::Gzip::Compress(progress)));
+    ASSERT_NO_FATAL_FAILURE(PlantReturningPlayer());
 
     int code = Run({"--content", ARENA_CONTENT_DIR,
                     "--seconds", "5",
