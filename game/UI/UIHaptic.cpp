@@ -1,7 +1,6 @@
 #include "game/UI/UIHaptic.h"
 
 #include "engine/core/Time.h"
-#include "engine/platform/Haptics.h"
 #include "engine/ui/CallableMethods.h"
 
 namespace game {
@@ -32,8 +31,7 @@ void UIHaptic::OnCanvasHidden() {
 
 void UIHaptic::Haptic() {
     if (_disabled || engine::Time::FrameCount() - _startFrame <= SettleFrames) return;
-    if (_type == HapticTypes::None) return;
-    engine::Haptics::PlayPreset(static_cast<engine::HapticPreset>(_type));
+    if (_type) engine::Haptics::PlayPreset(*_type);
 }
 
 void UIHaptic::Haptic(bool isOn) {

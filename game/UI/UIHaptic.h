@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/core/Codec.h"
+#include "engine/platform/Haptics.h"
 #include "orvane/UI/UICanvasElement.h"
 
-#include <array>
 #include <climits>
-#include <string_view>
-#include <utility>
+#include <optional>
 
 namespace game {
 
@@ -16,18 +15,6 @@ namespace game {
 class UIHaptic : public orvane::UICanvasElement {
     ENGINE_OBJECT(UIHaptic, orvane::UICanvasElement)
 public:
-    enum class HapticTypes {
-        Selection,
-        Success,
-        Warning,
-        Failure,
-        LightImpact,
-        MediumImpact,
-        HeavyImpact,
-        RigidImpact,
-        SoftImpact,
-        None,
-    };
     static constexpr int SettleFrames = 3;
 
     UIHaptic() = default;
@@ -43,25 +30,10 @@ protected:
     void OnCanvasHidden() override;
 
 private:
-    HapticTypes _type = HapticTypes::Selection;
+    // None plays nothing.
+    std::optional<engine::HapticPreset> _type = engine::HapticPreset::Selection;
     int _startFrame = INT_MAX;
     bool _disabled = false;
 };
 
 } // namespace game
-
-template <>
-struct engine::EnumNames<game::UIHaptic::HapticTypes> {
-    static constexpr std::array<std::pair<game::UIHaptic::HapticTypes, std::string_view>, 10> values{{
-        {game::UIHaptic::HapticTypes::Selection, "Selection"},
-        {game::UIHaptic::HapticTypes::Success, "Success"},
-        {game::UIHaptic::HapticTypes::Warning, "Warning"},
-        {game::UIHaptic::HapticTypes::Failure, "Failure"},
-        {game::UIHaptic::HapticTypes::LightImpact, "LightImpact"},
-        {game::UIHaptic::HapticTypes::MediumImpact, "MediumImpact"},
-        {game::UIHaptic::HapticTypes::HeavyImpact, "HeavyImpact"},
-        {game::UIHaptic::HapticTypes::RigidImpact, "RigidImpact"},
-        {game::UIHaptic::HapticTypes::SoftImpact, "SoftImpact"},
-        {game::UIHaptic::HapticTypes::None, "None"},
-    }};
-};
