@@ -69,6 +69,10 @@ public:
     int CollectionIndex = 0;
     std::vector<IUnitMetaCardProvider*>* Collection = nullptr;
 
+    // The button covering the card, and the choose button of a widget that can be opened.
+    engine::Button* CardButton() const { return _button.Get(); }
+    ButtonPlus* ChooseButton() const { return _chooseButtonPlus.Get(); }
+
     void Refresh();
     void RefreshCanUpgrade();
     void RefreshUpgradeButton();

@@ -14,6 +14,7 @@
 #include "game/Player/UnitDeck.h"
 #include "game/UI/ScreenSpace/Menus/UIMetaBattle.h"
 #include "game/UI/ScreenSpace/Menus/UIMetaTabItem.h"
+#include "game/UI/ScreenSpace/Menus/UIMetaUnitCards.h"
 #include "game/UI/ScreenSpace/Menus/UIScrollingBackground.h"
 #include "game/UI/UIResourcePoints.h"
 
@@ -94,6 +95,7 @@ void UIMeta::Awake() {
         panel->Initialize();
     }
     _battle = GetComponentInChildren<UIMetaBattle>(true);
+    _unitCards = GetComponentInChildren<UIMetaUnitCards>(true);
 }
 
 void UIMeta::OnEnable() {

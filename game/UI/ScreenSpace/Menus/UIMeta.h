@@ -23,6 +23,7 @@ namespace game {
 class PlayerCurrency;
 class UIMetaBattle;
 class UIMetaTabItem;
+class UIMetaUnitCards;
 class UIScrollingBackground;
 
 // The hub between matches: one panel at a time in its content area, a bar of tabs that switches
@@ -92,6 +93,7 @@ public:
     void SetIsContentHidden(bool hidden);
 
     UIMetaBattle* Battle() const { return _battle.Get(); }
+    UIMetaUnitCards* UnitCards() const { return _unitCards.Get(); }
     PlayerCurrency* GemCurrency() const { return _gemCurrency.Get(); }
     int BufferRewardedGems() const { return _bufferRewardedGems; }
     void SetBufferRewardedGems(int gems) { _bufferRewardedGems = gems; }
@@ -115,6 +117,7 @@ private:
     engine::Ref<Panel> _currentPanel;
     std::map<MetaPanelType, engine::Ref<Panel>> _panelTable;
     engine::Ref<UIMetaBattle> _battle;
+    engine::Ref<UIMetaUnitCards> _unitCards;
     int _bufferRewardedGems = 0;
 };
 

@@ -85,17 +85,28 @@ TEST_F(HubScreensTest, TheBattleTabIsActiveAndTheOtherTabsDoNothing) {
     EXPECT_NE(SceneObject::Find("GameUI/Meta/Content/Tabs/Panel4Tab/Padlock"), nullptr);
     EXPECT_FLOAT_EQ(At<engine::RectTransform>("GameUI/Meta/Content/Tabs")->AnchoredPosition().y, 0.f);
 
-    // Tabs without a panel, the locked tab and the active one: nothing changes but the tap's feel.
+    // A tab without a panel, the locked tab and the active one: nothing changes but the tap's feel.
     const auto played = engine::Haptics::Current().Played().size();
-    for (const char* tab : {"ShopTab", "Panel4Tab", "BattleTab", "CardsTab"})
+    for (const char* tab : {"ShopTab", "Panel4Tab", "BattleTab"})
         Tap(std::string("GameUI/Meta/Content/Tabs/") + tab);
     EXPECT_EQ(meta->CurrentPanel(), meta->Battle());
     EXPECT_TRUE(battleTab->IsActive());
     const auto& feel = engine::Haptics::Current().Played();
-    EXPECT_EQ(
-        std::vector<engine::HapticPreset>(feel.begin() + long(played), feel.end()),
-        (std::vector<engine::HapticPreset>{engine::HapticPreset::Selection, engine::HapticPreset::Selection}))
-        << "the two open buttons of tabs without a panel";
+    EXPECT_EQ(std::vector<engine::HapticPreset>(feel.begin() + long(played), feel.end()),
+              (std::vector<engine::HapticPreset>{engine::HapticPreset::Selection}))
+        << "the open button of the tab without a panel";
+
+    // The Cards tab switches the panels and the looks.
+    Tap("GameUI/Meta/Content/Tabs/CardsTab");
+    EXPECT_EQ(meta->CurrentPanel(), meta->GetPanel(UIMeta::MetaPanelType::Cards));
+    EXPECT_FALSE(meta->Battle()->sceneObject()->ActiveSelf());
+    EXPECT_FALSE(battleTab->IsActive());
+    EXPECT_TRUE(At<game::UIMetaTabItem>("GameUI/Meta/Content/Tabs/CardsTab")->IsActive());
+    StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(icon->LocalScale().x, 1.f);
+    EXPECT_TRUE(At<engine::Button>("GameUI/Meta/Content/Tabs/BattleTab")->Interactable());
+    Tap("GameUI/Meta/Content/Tabs/BattleTab");
+    EXPECT_EQ(meta->CurrentPanel(), meta->Battle());
 
     EXPECT_THROW(meta->Show(UIMeta::MetaPanelType::Shop), engine::KeyNotFoundException);
     EXPECT_THROW(meta->SetCurrentPanel(UIMeta::MetaPanelType::Panel4), engine::KeyNotFoundException);
@@ -134,6 +145,9 @@ TEST_F(HubScreensTest, TheBackgroundWrapsWhileShownAndRestsWhileHidden) {
     auto* background = At<game::UIScrollingBackground>("GameUI/Meta/Background");
     ASSERT_NE(background, nullptr);
     EXPECT_TRUE(background->Enabled());
+    const auto start = background->CurrentOffset();
+    StepSeconds(1.f);
+    EXPECT_NE(background->CurrentOffset().x, start.x) << "it scrolls";
     StepSeconds(60.f, 0.25f);
     const auto offset = background->CurrentOffset();
     EXPECT_TRUE(std::abs(offset.x) < 1.f && std::abs(offset.y) < 1.f) << offset.x << ", " << offset.y;
