@@ -2,6 +2,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Haptics.h"
+#include "engine/platform/Network.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,6 +14,7 @@
 #include "game/UI/DelaySpawnButton.h"
 #include "game/UI/GameUI.h"
 #include "game/UI/ScreenSpace/Menus/UISettings.h"
+#include "game/UI/UIAdButton.h"
 #include "game/UI/UICameraViewport.h"
 #include "game/UI/UIDelayButton.h"
 #include "game/UI/UIHaptic.h"
@@ -182,6 +184,47 @@ TEST_F(SmallWidgetsTest, ACameraViewportKeepsTheViewOnTallScreens) {
     screen->Hide();
     Step();
     EXPECT_FALSE(camera->Enabled()) << "it follows its screen";
+}
+
+TEST_F(SmallWidgetsTest, AnAdvertButtonWaitsForItsAdvertAndSaysWhy) {
+    SceneObject* object = MakeButton("Advert");
+    SceneObject* error = SceneObject::Create("Error", object->transform());
+    auto* errorText = error->AddComponent<engine::Label>();
+    object->SetActive(false);
+    auto* advert = object->AddComponent<game::UIAdButton>();
+    SetField(advert, "_id", "RV_Test");
+    SetField(advert, "_errorUI", "#e", {{"e", error}});
+    SetField(advert, "_errorText", "#t", {{"t", errorText}});
+    object->SetActive(true);
+    auto* button = object->GetComponent<engine::Button>();
+    auto& network = engine::Network::Current();
+    network.SetInternetReachability(engine::NetworkReachability::NotReachable);
+    screen->Show();
+    Step();
+    EXPECT_FALSE(button->Interactable());
+    EXPECT_TRUE(error->ActiveSelf());
+    EXPECT_EQ(errorText->Text(), "No internet");
+
+    network.SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Step(10);
+    EXPECT_FALSE(button->Interactable()) << "until the next refresh";
+    StepSeconds(0.5f);
+    EXPECT_TRUE(button->Interactable());
+    EXPECT_FALSE(error->ActiveSelf());
+
+    advert->SetIsInteractable(false);
+    EXPECT_FALSE(button->Interactable());
+    EXPECT_FALSE(error->ActiveSelf()) << "no error for a button switched off";
+
+    advert->SetIsInteractable(true);
+    int outcomes = 0;
+    advert->OnAdSuccess = [&] { ++outcomes; };
+    advert->OnAdFailed = [&] { ++outcomes; };
+    advert->OnClicked();
+    screen->Hide();
+    StepSeconds(1.f);
+    EXPECT_EQ(outcomes, 0) << "a result after the button went off is dropped";
+    EXPECT_FALSE(error->ActiveSelf());
 }
 
 } // namespace small_widgets_test
