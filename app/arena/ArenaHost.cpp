@@ -7,8 +7,12 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/AssetStore.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UIDump.h"
 
@@ -56,6 +60,63 @@ void PressDueWidgets(const ArenaOptions& options, std::vector<bool>& tapped,
             missed[i] = e.what();
         }
     }
+}
+
+bool Due(double at, std::vector<bool>::reference done) {
+    if (done || at > engine::Time::RealtimeSinceStartup()) return false;
+    done = true;
+    return true;
+}
+
+// Typed text reaches only the field being edited, as a keyboard's would.
+engine::InputField* FocusedInputField() {
+    engine::EventSystem* system = engine::EventSystem::Find();
+    engine::SceneObject* selected = system ? system->CurrentSelectedObject() : nullptr;
+    auto* field = selected ? selected->GetComponent<engine::InputField>() : nullptr;
+    return field && field->IsFocused() ? field : nullptr;
+}
+
+// Text, keys and touches held together, each at its time. Fingers get ids above a tap's and sit
+// side by side across the screen's middle; a cancel lifts them a frame later so that none of
+// them clicks what it lies on.
+void InjectDueInput(const ArenaOptions& options, std::vector<bool>& typed, std::vector<bool>& pressed,
+                    std::vector<bool>& held) {
+    for (std::size_t i = 0; i < options.types.size(); ++i) {
+        if (!Due(options.types[i].at, typed[i])) continue;
+        if (!FocusedInputField()) {
+            engine::Debug::LogWarning("--type " + options.types[i].option + ": no input field is focused");
+            continue;
+        }
+        engine::Input::TypeText(options.types[i].text);
+        engine::Debug::Log("Type \"" + options.types[i].text + "\"");
+    }
+    for (std::size_t i = 0; i < options.keys.size(); ++i) {
+        if (!Due(options.keys[i].at, pressed[i])) continue;
+        if (!FocusedInputField()) {
+            engine::Debug::LogWarning("--key " + options.keys[i].option + ": no input field is focused");
+            continue;
+        }
+        engine::Input::PressKey(options.keys[i].key);
+        engine::Debug::Log("Key " + options.keys[i].option.substr(0, options.keys[i].option.rfind('@')));
+    }
+    for (std::size_t i = 0; i < options.fingers.size(); ++i) {
+        if (!Due(options.fingers[i].at, held[i])) continue;
+        const int count = options.fingers[i].count;
+        const float width = float(engine::Screen::Width());
+        const float y = float(engine::Screen::Height()) * 0.5f;
+        for (int f = 0; f < count; ++f) {
+            const int id = 100 + f;
+            engine::Input::TouchDown(id, engine::Vector2(width * float(f + 1) / float(count + 1), y));
+            engine::Input::TouchCancel(id);
+        }
+        engine::Debug::Log("Fingers " + std::to_string(count));
+    }
+}
+
+void DumpDueScreens(const ArenaOptions& options, std::vector<bool>& dumped, std::ostream& out) {
+    for (std::size_t i = 0; i < options.dumpsAt.size(); ++i)
+        if (Due(options.dumpsAt[i].at, dumped[i]))
+            out << "== " << options.dumpsAt[i].text << " ==\n" << engine::DumpUI();
 }
 
 // The host reports the application paused and resumed at the asked times; frames go on in
@@ -136,8 +197,14 @@ int RunArena(const ArenaOptions& options, std::ostream& log, std::ostream& out) 
         bool paused = false;
         bool resumed = false;
         std::vector<std::string> missed(options.taps.size());
+        std::vector<bool> dumped(options.dumpsAt.size(), false);
+        std::vector<bool> typed(options.types.size(), false);
+        std::vector<bool> pressed(options.keys.size(), false);
+        std::vector<bool> held(options.fingers.size(), false);
         for (long frame = 0; frame < limit && !engine::Application::IsQuitRequested(); ++frame) {
+            DumpDueScreens(options, dumped, out);
             PressDueWidgets(options, tapped, missed);
+            InjectDueInput(options, typed, pressed, held);
             ReportPauseAndResume(options, engine, paused, resumed);
             engine.Step(float(delta));
             if (const auto* error = SceneContentError(engine)) throw engine::ContentException(**error);
@@ -145,6 +212,13 @@ int RunArena(const ArenaOptions& options, std::ostream& log, std::ostream& out) 
         if (options.dump) out << engine::DumpUI();
         engine.Quit();
         int code = engine::Application::ExitCode();
+        for (std::size_t i = 0; i < options.dumpsAt.size(); ++i)
+            if (!dumped[i]) {
+                char end[32];
+                std::snprintf(end, sizeof end, "%.3f", engine::Time::RealtimeSinceStartup());
+                log << "arena: warning: --dump-at " << options.dumpsAt[i].text
+                    << " not printed: the run ended at " << end << " s\n";
+            }
         for (std::size_t i = 0; i < options.taps.size(); ++i) {
             if (tapped[i] && missed[i].empty()) continue;
             char end[32];

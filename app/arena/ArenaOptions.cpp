@@ -21,6 +21,15 @@ std::string FpsText(double fps) {
     return std::string(buffer, end);
 }
 
+// "VALUE@SECONDS", split at the last '@'; the value is never empty.
+bool SplitTimed(const std::string& text, std::string& value, double& seconds) {
+    auto at = text.rfind('@');
+    if (at == std::string::npos || at == 0 || !ParseNumber(text.substr(at + 1), seconds) || !(seconds >= 0))
+        return false;
+    value = text.substr(0, at);
+    return true;
+}
+
 // The engine counts frames in an int: a longer run would never end as asked.
 constexpr long kMostFrames = std::numeric_limits<int>::max();
 
@@ -41,6 +50,10 @@ const char* ArenaUsage() {
            "  --pause S        report the application paused at S simulated seconds (the game saves)\n"
            "  --resume S       report it resumed at S simulated seconds (after --pause)\n"
            "  --dump           print the screens as text when the run ends (on standard output)\n"
+           "  --dump-at S      print them at S simulated seconds, after a line \"== S ==\"; repeatable\n"
+           "  --type TEXT@S    type TEXT into the focused input field at S simulated seconds; repeatable\n"
+           "  --key KEY@S      press Backspace or Return in the focused input field at S; repeatable\n"
+           "  --fingers N@S    hold N touches (1 to 10) down for one frame at S; repeatable\n"
            "exit codes: 1 bad content or data folder, 2 bad command line, 3 a --tap missed;\n"
            "            otherwise the application's own (0 when it ends normally)\n";
 }
@@ -125,14 +138,51 @@ std::optional<ArenaOptions> ParseArenaOptions(const std::vector<std::string>& ar
             options.seed = seed;
         } else if (option == "--tap") {
             if (!value(text)) return std::nullopt;
-            auto at = text.rfind('@');
+            std::string path;
             double seconds = 0;
-            if (at == std::string::npos || at == 0 || !ParseNumber(text.substr(at + 1), seconds) ||
-                !(seconds >= 0)) {
+            if (!SplitTimed(text, path, seconds)) {
                 error = "option '--tap' needs PATH@SECONDS, not '" + text + "'";
                 return std::nullopt;
             }
-            options.taps.push_back({text.substr(0, at), seconds, text});
+            options.taps.push_back({path, seconds, text});
+        } else if (option == "--dump-at") {
+            double seconds = 0;
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, seconds) || !(seconds >= 0)) {
+                error = "option '--dump-at' needs a number of seconds >= 0, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.dumpsAt.push_back({seconds, text});
+        } else if (option == "--type") {
+            std::string typed;
+            double seconds = 0;
+            if (!value(text)) return std::nullopt;
+            if (!SplitTimed(text, typed, seconds)) {
+                error = "option '--type' needs TEXT@SECONDS, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.types.push_back({typed, seconds, text});
+        } else if (option == "--key") {
+            std::string name;
+            double seconds = 0;
+            if (!value(text)) return std::nullopt;
+            if (!SplitTimed(text, name, seconds) || (name != "Backspace" && name != "Return")) {
+                error = "option '--key' needs Backspace@SECONDS or Return@SECONDS, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.keys.push_back(
+                {name == "Backspace" ? engine::KeyCode::Backspace : engine::KeyCode::Return, seconds, text});
+        } else if (option == "--fingers") {
+            std::string countText;
+            double seconds = 0;
+            int count = 0;
+            if (!value(text)) return std::nullopt;
+            if (!SplitTimed(text, countText, seconds) || !ParseNumber(countText, count) || count < 1 ||
+                count > 10) {
+                error = "option '--fingers' needs N@SECONDS with N in [1, 10], not '" + text + "'";
+                return std::nullopt;
+            }
+            options.fingers.push_back({count, seconds, text});
         } else if (option == "--pause" || option == "--resume") {
             double seconds = 0;
             if (!value(text)) return std::nullopt;

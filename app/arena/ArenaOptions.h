@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/input/KeyCode.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,6 +32,32 @@ struct ArenaOptions {
     std::optional<double> resumeAt;
     // Print the screens as text when the run ends.
     bool dump = false;
+    // Print the screens as text at these simulated times, each after a line "== S ==".
+    struct DumpAt {
+        double at;
+        std::string text; // the time as given
+    };
+    std::vector<DumpAt> dumpsAt;
+    // Characters typed and keys pressed into the focused input field.
+    struct Type {
+        std::string text;
+        double at;
+        std::string option; // as given, for messages
+    };
+    std::vector<Type> types;
+    struct Key {
+        engine::KeyCode key;
+        double at;
+        std::string option;
+    };
+    std::vector<Key> keys;
+    // Touches held down together for one frame.
+    struct Fingers {
+        int count;
+        double at;
+        std::string option;
+    };
+    std::vector<Fingers> fingers;
 };
 
 // Parses the arguments after the program name. On a bad command line returns nothing and

@@ -12,6 +12,7 @@
 #include "game/Player/GamePlayer.h"
 #include "game/UI/GameUI.h"
 #include "game/UI/ScreenSpace/Menus/UIArenaLevelEnd.h"
+#include "game/UI/ScreenSpace/Menus/UIMeta.h"
 #include "game/UI/ScreenSpace/Menus/UIGameDebugPanel.h"
 #include "game/UI/ScreenSpace/Menus/UIPerkSelection.h"
 #include "game/UI/ScreenSpace/UIHUD.h"
@@ -349,7 +350,8 @@ void ArenaLevel::End(Outcome outcome) {
     if (analytics)
         scope.emplace(analytics->SetResourceContext(context, services::ResourceContextType::LevelEnd, false));
     if (player) player->SetGemCurrency(player->GemCurrency() + gems);
-    if (ui) ui->BufferRewardedGems(gems);
+    if (ui)
+        if (UIMeta* meta = ui->Meta()) meta->SetBufferRewardedGems(gems);
     _result = Result{completion, outcome, gems, _playerBoard ? _playerBoard->MaxDamage() : 0};
     if (ui)
         if (UIArenaLevelEnd* end = ui->ArenaLevelEnd()) end->Show(*_result);

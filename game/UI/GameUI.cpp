@@ -21,6 +21,12 @@
 #include "game/UI/ScreenSpace/UIArenaLevelStart.h"
 #include "game/UI/ScreenSpace/UIArenaSearching.h"
 #include "game/UI/ScreenSpace/Menus/UIPerkSelection.h"
+#include "game/UI/ScreenSpace/Menus/UIEditUsername.h"
+#include "game/UI/ScreenSpace/Menus/UIFakeAd.h"
+#include "game/UI/ScreenSpace/Menus/UIMessagePopup.h"
+#include "game/UI/ScreenSpace/Menus/UIMeta.h"
+#include "game/UI/ScreenSpace/Menus/UIPlayerProfile.h"
+#include "game/UI/ScreenSpace/Menus/UISettings.h"
 #include "game/UI/ScreenSpace/UIHUD.h"
 #include "game/UI/ScreenSpace/UILoadingBar.h"
 #include "game/UI/ScreenSpace/UILoadingSpinner.h"
@@ -95,6 +101,9 @@ void GameUI::DeclareFields(engine::FieldSet<GameUI>& fields) {
         .Add("ArenaSearching", &GameUI::_arenaSearching)
         .Add("PerkSelection", &GameUI::_perkSelection)
         .Add("ArenaLevelEnd", &GameUI::_arenaLevelEnd)
+        .Add("PlayerProfile", &GameUI::_playerProfile)
+        .Add("EditUsername", &GameUI::_editUsername)
+        .Add("Settings", &GameUI::_settings)
         .Add("AppRatingRequestPopup", &GameUI::_appRatingRequestPopup)
         .Add("FakeAd", &GameUI::_fakeAd)
         .Add("MessagePopup", &GameUI::_messagePopup);

@@ -37,6 +37,9 @@ class UIMeta;
 class UITutorialHandScreenSpace;
 class UITutorialHandWorldSpace;
 class UIPerkSelection;
+class UIEditUsername;
+class UIPlayerProfile;
+class UISettings;
 
 // The root of the interface: it holds every screen and owns the screen state many parts drive:
 // the full-screen fade, counted so that only the first fade-in of a nested run and the last
@@ -106,9 +109,9 @@ public:
     UIArenaSearching* ArenaSearching() const { return _arenaSearching.Get(); }
     UIPerkSelection* PerkSelection() const { return _perkSelection.Get(); }
     UIArenaLevelEnd* ArenaLevelEnd() const { return _arenaLevelEnd.Get(); }
-    // The gems won by the last match that the hub has not shown yet.
-    int RewardedGemsBuffer() const { return _bufferRewardedGems; }
-    void BufferRewardedGems(int gems) { _bufferRewardedGems = gems; }
+    UIPlayerProfile* PlayerProfile() const { return _playerProfile.Get(); }
+    UIEditUsername* EditUsername() const { return _editUsername.Get(); }
+    UISettings* Settings() const { return _settings.Get(); }
     UIAppRatingRequestPopup* AppRatingRequestPopup() const { return _appRatingRequestPopup.Get(); }
     UIFakeAd* FakeAd() const { return _fakeAd.Get(); }
     UIMessagePopup* MessagePopup() const { return _messagePopup.Get(); }
@@ -153,7 +156,9 @@ private:
     engine::Ref<UIArenaSearching> _arenaSearching;
     engine::Ref<UIPerkSelection> _perkSelection;
     engine::Ref<UIArenaLevelEnd> _arenaLevelEnd;
-    int _bufferRewardedGems = 0;
+    engine::Ref<UIPlayerProfile> _playerProfile;
+    engine::Ref<UIEditUsername> _editUsername;
+    engine::Ref<UISettings> _settings;
     engine::Ref<UIAppRatingRequestPopup> _appRatingRequestPopup;
     engine::Ref<UIFakeAd> _fakeAd;
     engine::Ref<UIMessagePopup> _messagePopup;

@@ -59,6 +59,25 @@ TEST(ArenaOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(Parse({"run", "--frames", "2147483647"}).frames, 2147483647);
 }
 
+TEST(ArenaOptionsTest, ReadsDumpsTextKeysAndFingers) {
+    auto options = Parse({"run", "--dump-at", "1.5", "--dump-at", "3", "--type", "Ann@2", "--type", "a@b@2.5",
+                          "--key", "Backspace@3", "--key", "Return@4", "--fingers", "3@5"});
+    ASSERT_EQ(options.dumpsAt.size(), 2u);
+    EXPECT_EQ(options.dumpsAt[0].at, 1.5);
+    EXPECT_EQ(options.dumpsAt[1].text, "3");
+    ASSERT_EQ(options.types.size(), 2u);
+    EXPECT_EQ(options.types[0].text, "Ann");
+    EXPECT_EQ(options.types[1].text, "a@b") << "the time follows the last '@'";
+    EXPECT_EQ(options.types[1].at, 2.5);
+    ASSERT_EQ(options.keys.size(), 2u);
+    EXPECT_EQ(options.keys[0].key, engine::KeyCode::Backspace);
+    EXPECT_EQ(options.keys[1].key, engine::KeyCode::Return);
+    EXPECT_EQ(options.keys[1].at, 4.0);
+    ASSERT_EQ(options.fingers.size(), 1u);
+    EXPECT_EQ(options.fingers[0].count, 3);
+    EXPECT_EQ(options.fingers[0].at, 5.0);
+}
+
 TEST(ArenaOptionsTest, RefusesBadCommandLines) {
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{}, "missing command"},
@@ -73,6 +92,15 @@ TEST(ArenaOptionsTest, RefusesBadCommandLines) {
         {{"run", "--tap", "@2"}, "--tap"},
         {{"run", "--tap", "Hud/Stop@-1"}, "--tap"},
         {{"run", "--pause", "soon"}, "--pause"},
+        {{"run", "--dump-at", "-1"}, "--dump-at"},
+        {{"run", "--dump-at"}, "needs a value"},
+        {{"run", "--type", "abc"}, "--type"},
+        {{"run", "--type", "@2"}, "--type"},
+        {{"run", "--key", "Escape@1"}, "--key"},
+        {{"run", "--key", "Return"}, "--key"},
+        {{"run", "--fingers", "0@1"}, "--fingers"},
+        {{"run", "--fingers", "11@1"}, "--fingers"},
+        {{"run", "--fingers", "two@1"}, "--fingers"},
         {{"run", "--resume", "1"}, "needs an earlier --pause"},
         {{"run", "--pause", "2", "--resume", "1"}, "needs an earlier --pause"},
         {{"run", "--frames", "2147483648"}, "--frames"},
@@ -105,6 +133,9 @@ protected:
         out.str("");
         return arena::RunArena(*options, log, out);
     }
+    // A first run's save, moved on to level 2 and newer than any the next run writes: that run
+    // lands on the hub.
+    void PlantReturningPlayer();
     testing_support::TempDir data;
     testing_support::TempDir content;
     std::ostringstream log;
@@ -131,6 +162,17 @@ std::string WithoutClock(std::string text) {
     return std::regex_replace(text, stamp, "<clock>");
 }
 
+void ArenaHostTest::PlantReturningPlayer() {
+    ASSERT_EQ(Run({"--content", ARENA_CONTENT_DIR, "--seconds", "1", "--pause", "0.5"}), 0) << log.str();
+    auto saves = SavesIn(data.Path());
+    ASSERT_EQ(saves.size(), 1u);
+    std::string progress = saves[0].second;
+    const std::string reached = R"("GameLevelNumberReached":0)";
+    progress.replace(progress.find(reached), reached.size(), R"("GameLevelNumberReached":2)");
+    ASSERT_TRUE(engine::WriteFileAtomically(data.Path() / "profile_29991231235959999",
+                                            engine::Gzip::Compress(progress)));
+}
+
 TEST_F(ArenaHostTest, AFirstRunGoesIntoTrainingAndAPauseSaves) {
     int code =
         Run({"--content", ARENA_CONTENT_DIR, "--seconds", "3", "--pause", "2", "--resume", "2.5", "--dump"});
@@ -150,24 +192,61 @@ TEST_F(ArenaHostTest, AFirstRunGoesIntoTrainingAndAPauseSaves) {
 }
 
 TEST_F(ArenaHostTest, AReturningPlayerLandsOnTheHubsBattleTab) {
-    ASSERT_EQ(Run({"--content", ARENA_CONTENT_DIR, "--seconds", "1", "--pause", "0.5"}), 0) << log.str();
-    auto saves = SavesIn(data.Path());
-    ASSERT_EQ(saves.size(), 1u);
-    std::string progress = saves[0].second;
-    const std::string reached = R"("GameLevelNumberReached":0)";
-    progress.replace(progress.find(reached), reached.size(), R"("GameLevelNumberReached":2)");
-    ASSERT_TRUE(engine::WriteFileAtomically(data.Path() / "profile_29991231235959999",
-                                            engine::Gzip::Compress(progress)));
+    ASSERT_NO_FATAL_FAILURE(PlantReturningPlayer());
 
     int code = Run({"--content", ARENA_CONTENT_DIR, "--seconds", "2", "--dump"});
     EXPECT_EQ(code, 0) << log.str();
     EXPECT_NE(log.str().find("Try loading 'profile_29991231235959999'..."), std::string::npos) << log.str();
-    EXPECT_NE(
-        out.str().find(
-            "Meta [Canvas override] [CanvasGroup]\n  Content\n    Battle\n      Title [Label \"Battle\"]"),
-        std::string::npos)
+    EXPECT_NE(out.str().find("Meta [Canvas override] [CanvasGroup]\n  Background [RawImage]\n  Content\n    "
+                             "Panels [CanvasGroup]\n      Battle\n        Title [Label \"Battle\"]"),
+              std::string::npos)
         << out.str();
     EXPECT_EQ(out.str().find("Training"), std::string::npos);
+}
+
+// A returning player types a name into the hub's name editor from the command line; the next
+// save holds it. Dumps come at their times, each after its own line.
+TEST_F(ArenaHostTest, TypesKeysAndDumpsAtTheirTimes) {
+    ASSERT_NO_FATAL_FAILURE(PlantReturningPlayer());
+
+    int code = Run({"--content", ARENA_CONTENT_DIR,
+                    "--seconds", "5",
+                    "--type",    "Early@0.5",
+                    "--dump-at", "1",
+                    "--fingers", "3@1.5",
+                    "--tap",     "GameUI/Meta/Profile@2",
+                    "--tap",     "GameUI/PlayerProfile/EditName@2.5",
+                    "--tap",     "GameUI/EditUsername/Field@3",
+                    "--dump-at", "3.2",
+                    "--type",    "Zed!@3.3",
+                    "--key",     "Backspace@3.5",
+                    "--key",     "Return@3.7",
+                    "--tap",     "GameUI/EditUsername/Confirm@4",
+                    "--pause",   "4.5",
+                    "--dump-at", "99"});
+    const std::string text = log.str();
+    EXPECT_EQ(code, 0) << text;
+    EXPECT_NE(text.find("warning: --type Early@0.5: no input field is focused"), std::string::npos) << text;
+    EXPECT_NE(text.find("Fingers 3"), std::string::npos) << text;
+    EXPECT_NE(text.find("Type \"Zed!\""), std::string::npos) << text;
+    EXPECT_NE(text.find("Key Backspace"), std::string::npos) << text;
+    EXPECT_NE(text.find("arena: warning: --dump-at 99 not printed: the run ended at 5.000 s"),
+              std::string::npos)
+        << text;
+    const std::string dump = out.str();
+    const auto first = dump.find("== 1 ==\n");
+    const auto second = dump.find("== 3.2 ==\n");
+    ASSERT_NE(first, std::string::npos) << dump;
+    ASSERT_NE(second, std::string::npos) << dump;
+    EXPECT_LT(first, second);
+    EXPECT_EQ(dump.find("EditUsername [Canvas", first), dump.find("EditUsername [Canvas off]", first))
+        << "the editor is closed at 1 s";
+    EXPECT_NE(dump.find("[InputField", second), std::string::npos) << dump.substr(second);
+    std::string saved;
+    for (const auto& [file, json] : SavesIn(data.Path()))
+        if (text.find("Saved as '" + file + "'") != std::string::npos) saved = json;
+    const std::regex name(R"re("Username":"Player[0-9]{5}Ze")re");
+    EXPECT_TRUE(std::regex_search(saved, name)) << "typed, one refused, one taken back\n" << saved;
 }
 
 TEST_F(ArenaHostTest, TheSameSeedRepeatsTheRun) {

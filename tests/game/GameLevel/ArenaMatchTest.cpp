@@ -13,6 +13,7 @@
 #include "game/Player/GamePlayer.h"
 #include "game/UI/GameUI.h"
 #include "game/UI/ScreenSpace/Menus/UIArenaLevelEnd.h"
+#include "game/UI/ScreenSpace/Menus/UIMeta.h"
 #include "game/UI/ScreenSpace/Menus/UIPerkSelection.h"
 
 #include <filesystem>
@@ -211,7 +212,7 @@ TEST_F(FixtureMatchTest, ADueLevelLostInRoundFourPaysThreeEighthsOfItsGems) {
     EXPECT_EQ(result->RewardedGems, 71);
     EXPECT_GT(result->MaxDamage, 0);
     EXPECT_EQ(TheGame()->Player()->GemCurrency(), gems + 71);
-    EXPECT_EQ(UI()->RewardedGemsBuffer(), 71);
+    EXPECT_EQ(UI()->Meta()->BufferRewardedGems(), 71);
     EXPECT_EQ(TheGame()->Player()->GameLevelNumberReached(), 7);
 
     StepSeconds(3.f, Frame);

@@ -1,0 +1,7 @@
+#include "game/UI/BlockScrollOnUI.h"
+
+namespace game {
+
+ENGINE_REGISTER_TYPE(BlockScrollOnUI)
+
+} // namespace game
