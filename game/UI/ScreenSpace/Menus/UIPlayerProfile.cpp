@@ -10,6 +10,7 @@
 #include "game/Player/GamePlayer.h"
 #include "game/UI/GameUI.h"
 #include "game/UI/ScreenSpace/Menus/UIEditUsername.h"
+#include "game/UI/ScreenSpace/Menus/UIMetaBattlePlayerProfile.h"
 #include "game/UI/ScreenSpace/Menus/UIPlayerProfileAvatarItem.h"
 
 #include <algorithm>
@@ -63,6 +64,7 @@ void UIPlayerProfile::Awake() {
             if (!player || !picked) return;
             player->SetAvatarPortrait(picked.Get());
             RefreshAvatar();
+            UIMetaBattlePlayerProfile::RefreshOnHub();
         });
     }
     original->sceneObject()->SetActive(false);
