@@ -21,18 +21,22 @@ void UIMetaBattlePlayerProfile::DeclareFields(engine::FieldSet<UIMetaBattlePlaye
         .Add("_usernameText", &UIMetaBattlePlayerProfile::_usernameText);
 }
 
-void UIMetaBattlePlayerProfile::Refresh() {
+void UIMetaBattlePlayerProfile::ShowPlayer(engine::Image* avatarImage, engine::Label* usernameText) {
     GamePlayer* player = Game::HasInstance() ? Game::Instance()->Player() : nullptr;
     if (!player) return;
-    if (engine::Image* image = _playerAvatarPortraitImage.Get()) {
+    if (avatarImage) {
         AvatarPortraitData* portrait = player->AvatarPortrait();
-        image->SetSprite(portrait ? portrait->Sprite() : nullptr);
+        avatarImage->SetSprite(portrait ? portrait->Sprite() : nullptr);
     }
-    if (engine::Label* label = _usernameText.Get()) {
+    if (usernameText) {
         // A stored name may carry markup: it shows as the characters it is.
-        label->SetRichText(false);
-        label->SetText(player->Username());
+        usernameText->SetRichText(false);
+        usernameText->SetText(player->Username());
     }
+}
+
+void UIMetaBattlePlayerProfile::Refresh() {
+    ShowPlayer(_playerAvatarPortraitImage.Get(), _usernameText.Get());
 }
 
 void UIMetaBattlePlayerProfile::RefreshOnHub() {

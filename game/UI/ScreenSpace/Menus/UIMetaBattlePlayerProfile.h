@@ -18,6 +18,8 @@ public:
     static void DeclareFields(engine::FieldSet<UIMetaBattlePlayerProfile>& fields);
 
     void Refresh();
+    // The player's avatar and name (as plain text) on the given elements; either may be none.
+    static void ShowPlayer(engine::Image* avatarImage, engine::Label* usernameText);
     // Redraws the hub's Battle panel profile after the player's name or avatar changed.
     static void RefreshOnHub();
     void OnClick();

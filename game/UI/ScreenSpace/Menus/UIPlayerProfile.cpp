@@ -89,17 +89,7 @@ void UIPlayerProfile::OnEnable() {
 }
 
 void UIPlayerProfile::RefreshAvatar() {
-    GamePlayer* player = Player();
-    if (!player) return;
-    if (engine::Image* image = _playerAvatarPortraitImage.Get()) {
-        AvatarPortraitData* portrait = player->AvatarPortrait();
-        image->SetSprite(portrait ? portrait->Sprite() : nullptr);
-    }
-    if (engine::Label* label = _usernameText.Get()) {
-        // A stored name may carry markup: it shows as the characters it is.
-        label->SetRichText(false);
-        label->SetText(player->Username());
-    }
+    UIMetaBattlePlayerProfile::ShowPlayer(_playerAvatarPortraitImage.Get(), _usernameText.Get());
 }
 
 void UIPlayerProfile::OnClickEditUsername() {

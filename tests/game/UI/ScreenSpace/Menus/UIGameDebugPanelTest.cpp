@@ -4,6 +4,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Preferences.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/platform/LogConsole.h"
 #include "engine/platform/NetworkSimulator.h"
 #include "engine/storage/SaveFiles.h"
@@ -135,6 +137,32 @@ TEST_F(UIGameDebugPanelOnAPhoneTest, TheConsoleOpensAndKeepsTheLog) {
     ASSERT_TRUE(panel->InGameConsole()->IsOpen());
     engine::Debug::Log("hello console");
     EXPECT_EQ(panel->InGameConsole()->Lines().back(), "Log: hello console");
+}
+
+} // namespace ui_game_debug_panel_test
+
+namespace ui_game_debug_panel_test {
+
+TEST_F(UIGameDebugPanelTest, FourFingersOpenAndCloseThePanel) {
+    engine::SceneObject* root = engine::SceneObject::Find("GameDebugPanel");
+    ASSERT_NE(root, nullptr);
+    auto fingers = [] {
+        for (int f = 0; f < 4; ++f)
+            engine::Input::TouchDown(100 + f, engine::Vector2(100.f * float(f + 1), 500.f));
+        for (int i = 0; i < 3; ++i) {
+            for (int f = 0; f < 4; ++f)
+                engine::Input::TouchMove(100 + f, engine::Vector2(100.f * float(f + 1), 510.f + float(i)));
+        }
+        for (int f = 0; f < 4; ++f)
+            engine::Input::TouchUp(100 + f);
+    };
+    fingers();
+    Step(3);
+    ASSERT_NE(root->transform()->Find("Panel"), nullptr);
+    EXPECT_TRUE(root->transform()->Find("Panel")->sceneObject()->ActiveSelf());
+    fingers();
+    Step(3);
+    EXPECT_FALSE(root->transform()->Find("Panel")->sceneObject()->ActiveSelf());
 }
 
 } // namespace ui_game_debug_panel_test
