@@ -104,11 +104,11 @@ void InjectDueInput(const ArenaOptions& options, std::vector<bool>& typed, std::
         const int count = options.fingers[i].count;
         const float width = float(engine::Screen::Width());
         const float y = float(engine::Screen::Height()) * 0.5f;
-        for (int f = 0; f < count; ++f) {
-            const int id = 100 + f;
-            engine::Input::TouchDown(id, engine::Vector2(width * float(f + 1) / float(count + 1), y));
-            engine::Input::TouchCancel(id);
-        }
+        // Every finger goes down before any is lifted, so that all of them are down together.
+        for (int f = 0; f < count; ++f)
+            engine::Input::TouchDown(100 + f, engine::Vector2(width * float(f + 1) / float(count + 1), y));
+        for (int f = 0; f < count; ++f)
+            engine::Input::TouchCancel(100 + f);
         engine::Debug::Log("Fingers " + std::to_string(count));
     }
 }

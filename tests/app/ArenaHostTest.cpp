@@ -485,3 +485,24 @@ TEST_F(ArenaHostTest, ADataFolderThatTakesNoFilesIsRefused) {
 }
 
 } // namespace
+
+namespace {
+
+// Four fingers at once open the testers' panel; four more close it again.
+TEST_F(ArenaHostTest, FourFingersOpenAndCloseTheDebugPanel) {
+    int code = Run({"--content", ARENA_CONTENT_DIR, "--seconds", "3", "--fingers", "4@1", "--dump-at", "1.5",
+                    "--fingers", "4@2", "--dump-at", "2.5"});
+    EXPECT_EQ(code, 0) << log.str();
+    const std::string dump = out.str();
+    const auto open = dump.find("== 1.5 ==\n");
+    const auto closed = dump.find("== 2.5 ==\n");
+    ASSERT_NE(open, std::string::npos) << dump;
+    ASSERT_NE(closed, std::string::npos) << dump;
+    const std::string panel =
+        "GameDebugPanel [Canvas order=30000 override]\n  MiniLog [Label \"\"]\n  Panel [Image";
+    EXPECT_NE(dump.substr(open, closed - open).find(panel), std::string::npos)
+        << dump.substr(open, closed - open);
+    EXPECT_EQ(dump.find(panel, closed), std::string::npos) << dump.substr(closed);
+}
+
+} // namespace

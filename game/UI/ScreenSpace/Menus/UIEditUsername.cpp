@@ -8,6 +8,7 @@
 #include "game/Player/GamePlayer.h"
 #include "game/UI/ButtonPlus.h"
 #include "game/UI/GameUI.h"
+#include "game/UI/ScreenSpace/Menus/UIMetaBattlePlayerProfile.h"
 #include "game/UI/ScreenSpace/Menus/UIPlayerProfile.h"
 
 namespace game {
@@ -99,6 +100,7 @@ void UIEditUsername::OnConfirmClick() {
     player->SetUsername(field->Text());
     if (GameUI::HasInstance())
         if (UIPlayerProfile* profile = GameUI::Instance()->PlayerProfile()) profile->RefreshAvatar();
+    UIMetaBattlePlayerProfile::RefreshOnHub();
     Hide();
 }
 

@@ -10,6 +10,7 @@
 #include "game/Player/GamePlayer.h"
 #include "game/UI/GameUI.h"
 #include "game/UI/ScreenSpace/Menus/UIEditUsername.h"
+#include "game/UI/ScreenSpace/Menus/UIMetaBattlePlayerProfile.h"
 #include "game/UI/ScreenSpace/Menus/UIPlayerProfileAvatarItem.h"
 
 #include <algorithm>
@@ -63,6 +64,7 @@ void UIPlayerProfile::Awake() {
             if (!player || !picked) return;
             player->SetAvatarPortrait(picked.Get());
             RefreshAvatar();
+            UIMetaBattlePlayerProfile::RefreshOnHub();
         });
     }
     original->sceneObject()->SetActive(false);
@@ -87,17 +89,7 @@ void UIPlayerProfile::OnEnable() {
 }
 
 void UIPlayerProfile::RefreshAvatar() {
-    GamePlayer* player = Player();
-    if (!player) return;
-    if (engine::Image* image = _playerAvatarPortraitImage.Get()) {
-        AvatarPortraitData* portrait = player->AvatarPortrait();
-        image->SetSprite(portrait ? portrait->Sprite() : nullptr);
-    }
-    if (engine::Label* label = _usernameText.Get()) {
-        // A stored name may carry markup: it shows as the characters it is.
-        label->SetRichText(false);
-        label->SetText(player->Username());
-    }
+    UIMetaBattlePlayerProfile::ShowPlayer(_playerAvatarPortraitImage.Get(), _usernameText.Get());
 }
 
 void UIPlayerProfile::OnClickEditUsername() {
