@@ -8,15 +8,18 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIDriver.h"
+#include "engine/ui/UIDump.h"
 #include "game/Battle/BattleCard.h"
 #include "game/Battle/IPerk.h"
 #include "game/Battle/PlayerBoard.h"
 #include "game/Game.h"
 #include "game/GameLevel/ArenaLevel.h"
 #include "game/GameTestSupport.h"
+#include "game/Player/GamePlayer.h"
 #include "game/UI/ButtonPlus.h"
 #include "game/UI/GameUI.h"
 #include "game/UI/ScreenSpace/Menus/UIArenaLevelEnd.h"
+#include "game/UI/ScreenSpace/Menus/UIMeta.h"
 #include "game/UI/ScreenSpace/Menus/UIPerkSelection.h"
 #include "game/UI/ScreenSpace/Menus/UIPerkSelectionItem.h"
 #include "game/UI/ScreenSpace/Menus/UISurrender.h"
@@ -362,6 +365,47 @@ TEST_F(ShopContentTest, AShopWithFewerThanThreeOfferSlotsIsAContentError) {
     } catch (const engine::ContentException& error) {
         EXPECT_NE(std::string(error.what()).find("offer slots"), std::string::npos) << error.what();
     }
+}
+
+} // namespace match_screens_test
+
+namespace match_screens_test {
+
+// A first run, by taps only: the training match played with the HUD's Select and Discard, the
+// shop closed, the result's continue tapped once it is live, back to the hub.
+class TrainingByTapsTest : public game_testing::GameTest {};
+
+TEST_F(TrainingByTapsTest, TheTrainingPlaysByTheHudShopAndResultToTheHub) {
+    StartMain();
+    StepSeconds(4.f, Frame);
+    ASSERT_NE(Level::Current(), nullptr);
+    EXPECT_EQ(Level::Current()->sceneObject()->Name(), "Training");
+    const std::string first = engine::DumpUI();
+    EXPECT_NE(first.find("Value [Label \"1 / 3\"]"), std::string::npos) << first;
+    EXPECT_NE(first.find("Select [Image] [Button]"), std::string::npos);
+
+    bool sawShop = false, sawEnd = false, select = true;
+    for (float t = 0; t < 150.f && !(sawEnd && GameUI::Instance()->Meta()->Enabled()); t += 0.5f) {
+        GameUI* ui = GameUI::Instance();
+        if (ui->ArenaLevelEnd()->Enabled()) {
+            sawEnd = true;
+            if (ui->ArenaLevelEnd()->TapButton()->Interactable())
+                engine::UIDriver::Tap("GameUI/ArenaLevelEnd/Panel/Tap");
+        } else if (ui->PerkSelection()->Enabled()) {
+            sawShop = true;
+            engine::UIDriver::Tap("GameUI/PerkSelection/Panel/Close");
+        } else if (ui->HUD()->Enabled()) {
+            engine::UIDriver::Tap(select ? "GameUI/HUD/Bottom/Select" : "GameUI/HUD/Bottom/Discard");
+            select = !select;
+        }
+        StepSeconds(0.5f, Frame);
+    }
+    EXPECT_TRUE(sawShop);
+    ASSERT_TRUE(sawEnd);
+    EXPECT_TRUE(GameUI::Instance()->Meta()->Enabled()) << "back on the hub";
+    EXPECT_EQ(Level::Current(), nullptr);
+    EXPECT_EQ(TheGame()->Player()->GameLevelNumberReached(), 1);
+    EXPECT_GT(TheGame()->Player()->GemCurrency(), 0);
 }
 
 } // namespace match_screens_test
