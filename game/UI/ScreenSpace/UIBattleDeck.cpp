@@ -27,7 +27,6 @@ namespace {
 
 constexpr float ShowElasticAmplitude = 0.075f;
 constexpr float ShowElasticPeriod = 0.2f;
-constexpr float ShopFadeDuration = 0.1f;
 
 } // namespace
 
@@ -89,18 +88,14 @@ void UIBattleDeck::OnDisable() {
     if (UIHUD* hud = GameUI::Instance()->HUD()) hud->UnregisterHidden();
     if (_isPlayingAnimation) {
         if (_backdrop) _backdrop->SetActive(true);
-        FadeShop(1.f, UIPerkSelection::BackdropAlpha);
+        FadeShop(false);
     }
     _isPlayingAnimation = false;
 }
 
-void UIBattleDeck::FadeShop(float panelAlpha, float backdropAlpha) {
-    UIPerkSelection* shop = GameUI::HasInstance() ? GameUI::Instance()->PerkSelection() : nullptr;
-    if (!shop) return;
-    if (engine::CanvasGroup* panel = shop->PanelCanvasGroup())
-        engine::DOFade(panel, panelAlpha, ShopFadeDuration);
-    if (engine::Image* backdrop = shop->FadeImage())
-        engine::DOFade(backdrop, backdropAlpha, ShopFadeDuration);
+void UIBattleDeck::FadeShop(bool faded) {
+    if (UIPerkSelection* shop = GameUI::HasInstance() ? GameUI::Instance()->PerkSelection() : nullptr)
+        shop->FadePanel(faded);
 }
 
 void UIBattleDeck::PlayAnimation(engine::Routine routine) {
@@ -111,7 +106,7 @@ void UIBattleDeck::PlayAnimation(engine::Routine routine) {
 
 engine::Routine UIBattleDeck::Animate(engine::Routine routine) {
     _isPlayingAnimation = true;
-    FadeShop(UIPerkSelection::FadedPanelAlpha, UIPerkSelection::FadedBackdropAlpha);
+    FadeShop(true);
     _closeButtonPlus->SetVariant();
     if (_backdrop) _backdrop->SetActive(false);
     Show();
@@ -119,16 +114,8 @@ engine::Routine UIBattleDeck::Animate(engine::Routine routine) {
     Hide();
 }
 
-void UIBattleDeck::Fade(float from, float to) {
-    engine::CanvasGroup* group = CanvasGroup();
-    if (!group) return;
-    engine::Tweens::Kill(static_cast<const engine::CanvasGroup*>(group));
-    group->SetAlpha(from);
-    engine::DOFade(group, to, FadeDuration).SetUpdate(true).SetLink(sceneObject());
-}
-
 engine::Routine UIBattleDeck::OnShow() {
-    Fade(0.f, 1.f);
+    FadeScreen(0.f, 1.f, FadeDuration);
     engine::Transform* panel = _panelRectTransform.Get();
     engine::Tweens::Kill(static_cast<const engine::Transform*>(panel));
     panel->SetLocalScale(engine::Vector3::One() * HiddenScale);
@@ -140,7 +127,7 @@ engine::Routine UIBattleDeck::OnShow() {
 }
 
 engine::Routine UIBattleDeck::OnHide() {
-    Fade(1.f, 0.f);
+    FadeScreen(1.f, 0.f, FadeDuration);
     engine::Transform* panel = _panelRectTransform.Get();
     engine::Tweens::Kill(static_cast<const engine::Transform*>(panel));
     engine::DOScale(panel, HiddenScale, HideScaleDuration)

@@ -50,8 +50,8 @@ protected:
 
 private:
     engine::Routine Animate(engine::Routine routine);
-    void FadeShop(float panelAlpha, float backdropAlpha);
-    void Fade(float from, float to);
+    // The perk shop behind, faded out while an animation plays.
+    void FadeShop(bool faded);
 
     engine::Ref<BattleCard> _battleCardOriginal;
     engine::Ref<ButtonPlus> _closeButtonPlus;

@@ -81,16 +81,8 @@ void UIArenaLevelEnd::SetTraining01(bool value) {
             separator->SetActive(!value || i == std::size_t(TrainingSeparator));
 }
 
-void UIArenaLevelEnd::Fade(float from, float to) {
-    engine::CanvasGroup* group = CanvasGroup();
-    if (!group) return;
-    engine::Tweens::Kill(static_cast<const engine::CanvasGroup*>(group));
-    group->SetAlpha(from);
-    engine::DOFade(group, to, FadeDuration).SetUpdate(true).SetLink(sceneObject());
-}
-
 engine::Routine UIArenaLevelEnd::OnShow() {
-    Fade(0.f, 1.f);
+    FadeScreen(0.f, 1.f, FadeDuration);
     const bool victory = _result && _result->Outcome == ArenaLevel::Outcome::Victory;
     const float completion = _result ? _result->Completion : 0.f;
     _progressionFillImage->SetFillAmount(0.f);
@@ -120,7 +112,7 @@ engine::Routine UIArenaLevelEnd::OnShow() {
 }
 
 engine::Routine UIArenaLevelEnd::OnHide() {
-    Fade(1.f, 0.f);
+    FadeScreen(1.f, 0.f, FadeDuration);
     co_yield engine::Routines::WaitForSeconds(FadeDuration);
 }
 

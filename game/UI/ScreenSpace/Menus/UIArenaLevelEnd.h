@@ -50,8 +50,6 @@ protected:
     engine::Routine OnHide() override;
 
 private:
-    void Fade(float from, float to);
-
     engine::Ref<engine::CanvasGroup> _winCanvasGroup;
     engine::Ref<engine::CanvasGroup> _loseCanvasGroup;
     engine::Ref<engine::Image> _progressionFillImage;

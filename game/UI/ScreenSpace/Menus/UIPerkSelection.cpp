@@ -117,11 +117,7 @@ void UIPerkSelection::FadePanel(bool value) {
 
 engine::Routine UIPerkSelection::OnShow() {
     SetRerollCost(FirstRerollCost);
-    if (engine::CanvasGroup* group = CanvasGroup()) {
-        engine::Tweens::Kill(static_cast<const engine::CanvasGroup*>(group));
-        group->SetAlpha(0.f);
-        engine::DOFade(group, 1.f, FadeDuration).SetUpdate(true).SetLink(sceneObject());
-    }
+    FadeScreen(0.f, 1.f, FadeDuration);
     co_yield engine::Routines::WaitForSeconds(StepWait);
     engine::DOAnchorPosY(_panelRectTransform.Get(), _panelStartY, PanelDuration)
         .SetEase(engine::Ease::OutBack)
@@ -137,11 +133,7 @@ engine::Routine UIPerkSelection::OnHide() {
         .SetUpdate(true)
         .SetLink(sceneObject());
     co_yield engine::Routines::WaitForSeconds(PanelDuration);
-    if (engine::CanvasGroup* group = CanvasGroup()) {
-        engine::Tweens::Kill(static_cast<const engine::CanvasGroup*>(group));
-        group->SetAlpha(1.f);
-        engine::DOFade(group, 0.f, FadeDuration).SetUpdate(true).SetLink(sceneObject());
-    }
+    FadeScreen(1.f, 0.f, FadeDuration);
     co_yield engine::Routines::WaitForSeconds(FadeDuration);
     for (const engine::Ref<UIPerkSelectionItem>& item : _items)
         engine::Tweens::Complete(static_cast<const engine::Transform*>(item->transform()));
