@@ -12,9 +12,12 @@
 #include "game/Player/GamePlayer.h"
 #include "game/UI/GameUI.h"
 #include "game/UI/ScreenSpace/Menus/UIArenaLevelEnd.h"
-#include "game/UI/ScreenSpace/Menus/UIMeta.h"
 #include "game/UI/ScreenSpace/Menus/UIGameDebugPanel.h"
+#include "game/UI/ScreenSpace/Menus/UIMeta.h"
 #include "game/UI/ScreenSpace/Menus/UIPerkSelection.h"
+#include "game/UI/ScreenSpace/Menus/UISurrender.h"
+#include "game/UI/ScreenSpace/UIArenaLevelStart.h"
+#include "game/UI/ScreenSpace/UICompetitor.h"
 #include "game/UI/ScreenSpace/UIHUD.h"
 #include "orvane/Pooling/PoolableBehaviour.h"
 #include "services/Analytics/Analytics.h"
@@ -180,6 +183,12 @@ void ArenaLevel::Awake() {
 }
 
 void ArenaLevel::Start() {
+    if (GameLevel::Current() == this) {
+        UISurrender::SetAbortMatch([this] { End(Outcome::Abort); });
+        UIArenaLevelStart::SetFillPlayerCompetitor([this](UICompetitor& panel) {
+            if (Competitor* competitor = PlayerCompetitor()) panel.Set(*competitor);
+        });
+    }
     _playerResources.SetCoinResourcePoints(StartCoin);
     ShowRound();
     if (services::Analytics* analytics = TheAnalytics()) analytics->LevelStarted(GlobalNumber());
@@ -335,6 +344,7 @@ std::vector<EnemyBoard::SpawnInfo> ArenaLevel::GenerateWave(const ArenaLevelInfo
 void ArenaLevel::End(Outcome outcome) {
     if (_state == StateType::End) return;
     _state = StateType::End;
+    ClearScreenHooks();
     // A step still waiting would set Battle or Shop again, spawn or deal behind the result.
     if (_stateRoutine.IsValid() && engine::Routines::Current() != _stateRoutine) _stateRoutine.Kill();
     GameUI* ui = GameUI::HasInstance() ? GameUI::Instance() : nullptr;
@@ -363,7 +373,14 @@ void ArenaLevel::End(Outcome outcome) {
     }
 }
 
+void ArenaLevel::ClearScreenHooks() {
+    if (GameLevel::Current() && GameLevel::Current() != this) return;
+    UISurrender::SetAbortMatch({});
+    UIArenaLevelStart::SetFillPlayerCompetitor({});
+}
+
 void ArenaLevel::OnDestroy() {
+    ClearScreenHooks();
     if (GameUI::HasInstance())
         for (auto* poolable : sceneObject()->GetComponentsInChildren<orvane::PoolableBehaviour>(false))
             if (!poolable->IsUnspawned()) poolable->Unspawn();

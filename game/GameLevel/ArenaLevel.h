@@ -100,6 +100,8 @@ private:
     engine::Routine RoundEndStep();
     engine::Routine ShopStep();
     void ShowRound();
+    // The surrender dialog and the match-start screen reach this match while it runs.
+    void ClearScreenHooks();
 
     engine::Ref<Competitor> _playerCompetitor;
     engine::Ref<PlayerBoard> _playerBoard;

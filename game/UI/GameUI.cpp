@@ -15,18 +15,17 @@
 #include "game/GameLevel/GameLevel.h"
 #include "game/UI/ScreenSpace/Menus/UIAppRatingRequestPopup.h"
 #include "game/UI/ScreenSpace/Menus/UIArenaLevelEnd.h"
-#include "game/UI/ScreenSpace/Menus/UIFakeAd.h"
-#include "game/UI/ScreenSpace/Menus/UIMessagePopup.h"
-#include "game/UI/ScreenSpace/Menus/UIMeta.h"
-#include "game/UI/ScreenSpace/UIArenaLevelStart.h"
-#include "game/UI/ScreenSpace/UIArenaSearching.h"
-#include "game/UI/ScreenSpace/Menus/UIPerkSelection.h"
 #include "game/UI/ScreenSpace/Menus/UIEditUsername.h"
 #include "game/UI/ScreenSpace/Menus/UIFakeAd.h"
 #include "game/UI/ScreenSpace/Menus/UIMessagePopup.h"
 #include "game/UI/ScreenSpace/Menus/UIMeta.h"
+#include "game/UI/ScreenSpace/Menus/UIPerkSelection.h"
 #include "game/UI/ScreenSpace/Menus/UIPlayerProfile.h"
 #include "game/UI/ScreenSpace/Menus/UISettings.h"
+#include "game/UI/ScreenSpace/Menus/UISurrender.h"
+#include "game/UI/ScreenSpace/UIArenaLevelStart.h"
+#include "game/UI/ScreenSpace/UIArenaSearching.h"
+#include "game/UI/ScreenSpace/UIBattleDeck.h"
 #include "game/UI/ScreenSpace/UIHUD.h"
 #include "game/UI/ScreenSpace/UILoadingBar.h"
 #include "game/UI/ScreenSpace/UILoadingSpinner.h"
@@ -101,6 +100,8 @@ void GameUI::DeclareFields(engine::FieldSet<GameUI>& fields) {
         .Add("ArenaSearching", &GameUI::_arenaSearching)
         .Add("PerkSelection", &GameUI::_perkSelection)
         .Add("ArenaLevelEnd", &GameUI::_arenaLevelEnd)
+        .Add("Surrender", &GameUI::_surrender)
+        .Add("BattleDeck", &GameUI::_battleDeck)
         .Add("PlayerProfile", &GameUI::_playerProfile)
         .Add("EditUsername", &GameUI::_editUsername)
         .Add("Settings", &GameUI::_settings)

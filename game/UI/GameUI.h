@@ -37,6 +37,8 @@ class UIMeta;
 class UITutorialHandScreenSpace;
 class UITutorialHandWorldSpace;
 class UIPerkSelection;
+class UISurrender;
+class UIBattleDeck;
 class UIEditUsername;
 class UIPlayerProfile;
 class UISettings;
@@ -109,6 +111,8 @@ public:
     UIArenaSearching* ArenaSearching() const { return _arenaSearching.Get(); }
     UIPerkSelection* PerkSelection() const { return _perkSelection.Get(); }
     UIArenaLevelEnd* ArenaLevelEnd() const { return _arenaLevelEnd.Get(); }
+    UISurrender* Surrender() const { return _surrender.Get(); }
+    UIBattleDeck* BattleDeck() const { return _battleDeck.Get(); }
     UIPlayerProfile* PlayerProfile() const { return _playerProfile.Get(); }
     UIEditUsername* EditUsername() const { return _editUsername.Get(); }
     UISettings* Settings() const { return _settings.Get(); }
@@ -156,6 +160,8 @@ private:
     engine::Ref<UIArenaSearching> _arenaSearching;
     engine::Ref<UIPerkSelection> _perkSelection;
     engine::Ref<UIArenaLevelEnd> _arenaLevelEnd;
+    engine::Ref<UISurrender> _surrender;
+    engine::Ref<UIBattleDeck> _battleDeck;
     engine::Ref<UIPlayerProfile> _playerProfile;
     engine::Ref<UIEditUsername> _editUsername;
     engine::Ref<UISettings> _settings;

@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/GameLevel/Competitor.h"
+#include "game/UI/UIUnitCard.h"
 
 #include <cmath>
 #include <limits>
@@ -30,7 +32,8 @@ void UICompetitor::DeclareFields(engine::FieldSet<UICompetitor>& fields) {
         .Add("_healthFillDelayImage", &UICompetitor::_healthFillDelayImage)
         .Add("_healthRectTransform", &UICompetitor::_healthRectTransform)
         .Add("_portraitImage", &UICompetitor::_portraitImage)
-        .Add("_nameText", &UICompetitor::_nameText);
+        .Add("_nameText", &UICompetitor::_nameText)
+        .Add("_cards", &UICompetitor::_cards);
 }
 
 void UICompetitor::Awake() {
@@ -93,6 +96,17 @@ void UICompetitor::Update() {
     _delayUpdatedTime = NoDelay;
     if (_healthFillDelayImage && _healthFillImage)
         engine::DOFillAmount(_healthFillDelayImage.Get(), _healthFillImage->FillAmount(), FillDuration);
+}
+
+void UICompetitor::Set(Competitor& competitor) {
+    SetPortrait(competitor.Portrait.Get());
+    SetCompetitorName(competitor.Name);
+    if (_cards.size() < std::size_t(UnitDeck::EquippedUnitsCapacity)) return;
+    auto& equipped = competitor.UnitDeck.EquippedUnits();
+    std::size_t next = 0;
+    for (int i = 0; i < equipped.Count() && next < _cards.size(); ++i)
+        if (UIUnitCard* card = _cards[next++].Get())
+            card->SetMetaCard(competitor.UnitDeck.GetMetaCard(equipped.At(i)));
 }
 
 } // namespace game

@@ -6,7 +6,9 @@
 #include "engine/math/Color.h"
 
 #include <limits>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Image;
@@ -16,6 +18,9 @@ class Sprite;
 } // namespace engine
 
 namespace game {
+
+class Competitor;
+class UIUnitCard;
 
 // A competitor's panel: portrait, name and health. A drop in health shows at once on the main
 // fill, shakes the bar and flashes the delay fill, which follows a second later.
@@ -39,6 +44,11 @@ public:
     void SetHealthFillAmount(float fillAmount);
     // The delay fill jumps to the value and the main fill slides to it.
     void SetHealthSimpleAnimation(float fillAmount);
+    // Portrait and name of the competitor; with four card widgets or more, its equipped units'
+    // cards in order.
+    void Set(Competitor& competitor);
+    std::span<const engine::Ref<UIUnitCard>> Cards() const { return _cards; }
+
     // The panel's trophy and rank elements are placed in content, not filled by code.
     void SetTrophiesAndRank(int value) { (void)value; }
 
@@ -52,6 +62,7 @@ private:
     engine::Ref<engine::RectTransform> _healthRectTransform;
     engine::Ref<engine::Image> _portraitImage;
     engine::Ref<engine::Label> _nameText;
+    std::vector<engine::Ref<UIUnitCard>> _cards;
     // Game time of the last drop; NaN for none.
     float _delayUpdatedTime = std::numeric_limits<float>::quiet_NaN();
     engine::Color _healthFillDelayColor = engine::Color::White();

@@ -7,6 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/routines/Routines.h"
+#include "engine/tween/CanvasGroupTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CallableMethods.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -149,6 +151,14 @@ void UIScreenSpaceCanvas::OnDisable() {
 engine::Routine UIScreenSpaceCanvas::HideThenSwitchOff(engine::Routine hide) {
     co_yield std::move(hide);
     SetEnableComponents(false);
+}
+
+void UIScreenSpaceCanvas::FadeScreen(float from, float to, float duration) {
+    engine::CanvasGroup* group = CanvasGroup();
+    if (!group) return;
+    engine::Tweens::Kill(static_cast<const engine::CanvasGroup*>(group));
+    group->SetAlpha(from);
+    engine::DOFade(group, to, duration).SetUpdate(true).SetLink(sceneObject());
 }
 
 } // namespace game

@@ -70,6 +70,10 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+    // Starts the screen's alpha at `from` and fades it to `to` on unscaled time, ended with the
+    // screen's object; a fade still running the other way is killed first.
+    void FadeScreen(float from, float to, float duration);
+
 private:
     engine::Routine CollectParts();
     engine::Routine HideThenSwitchOff(engine::Routine hide);

@@ -37,7 +37,11 @@ class UIMenuTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        for (const char* name : {"UIHUD", "UIMessagePopup", "UIConfirmationPopup", "UIFakeAd"}) {
+        // The HUD without its widgets: only its shown state matters here.
+        WriteContent("Prefabs/UI/UIHUD.json",
+                     R"({"template": {"name": "HUD", "transform": {"type": "RectTransform"},
+            "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}, {"type": "CanvasGroup"}, {"type": "UIHUD"}]}})");
+        for (const char* name : {"UIMessagePopup", "UIConfirmationPopup", "UIFakeAd"}) {
             std::string text;
             ASSERT_TRUE(ReadWholeFile(std::filesystem::path(ARENA_CONTENT_DIR) / "Prefabs/UI" /
                                           (std::string(name) + ".json"),
