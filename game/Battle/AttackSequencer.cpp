@@ -34,7 +34,6 @@ namespace {
 constexpr float AddCardSeconds = 0.5f;
 constexpr float MultiplierStepSeconds = 1.f;
 constexpr float SquadStepSeconds = 0.5f;
-constexpr float PopSeconds = 0.25f;
 constexpr float LabelFadeSeconds = 0.25f;
 constexpr float SlideSeconds = 0.5f;
 constexpr float XSlide = 45.f;
@@ -47,27 +46,11 @@ const engine::CultureInfo& Invariant() {
     return engine::CultureInfo::InvariantCulture();
 }
 
-// The text's running tweens complete, then it pops from twice its size back to normal.
-void Pop(engine::Label* text) {
-    if (!text) return;
-    engine::Transform* t = text->transform();
-    engine::Tweens::Complete(t);
-    t->SetLocalScale(engine::Vector3::One() * 2.f);
-    engine::DOScale(t, 1.f, PopSeconds).SetEase(engine::Ease::InQuad);
-}
-
 void SetAlpha(engine::Graphic* graphic, float alpha) {
     if (!graphic) return;
     engine::Color color = graphic->color();
     color.a = alpha;
     graphic->SetColor(color);
-}
-
-void Flash(engine::Label* text, const engine::Color& color) {
-    if (!text) return;
-    const engine::Color own = text->color();
-    text->SetColor(color);
-    engine::DOColor(text, own, PopSeconds).SetEase(engine::Ease::InQuad);
 }
 
 bool EnemiesLeft() {
@@ -151,7 +134,7 @@ void AttackSequencer::SetMultiplierValue(float value) {
     _multiplierValue = value;
     if (engine::Label* text = _multiplierValueText.Get()) {
         text->SetText(engine::NumberFormat::Format(value, "0.##", Invariant()));
-        Pop(text);
+        AttackSquad::PopText(text, 2.f);
     }
 }
 
@@ -165,7 +148,7 @@ void AttackSequencer::SetXMultiplierValue(float value) {
     _xMultiplierValue = value;
     if (engine::Label* text = _xMultiplierValueText.Get()) {
         text->SetText(engine::NumberFormat::Format(value, "0.0", Invariant()));
-        Pop(text);
+        AttackSquad::PopText(text, 2.f);
     }
 }
 
@@ -219,7 +202,7 @@ engine::Routine AttackSequencer::ExecuteRoutine(int sfxIndex) {
         if (engine::RectTransform* box = _xMultiplierBoxRectTransform.Get())
             box->sceneObject()->SetActive(false);
         SetMultiplierValue(_multiplierValue * _xMultiplierValue);
-        Flash(_multiplierValueText.Get(), XMultiplierFlashColor);
+        AttackSquad::FlashText(_multiplierValueText.Get(), XMultiplierFlashColor);
         PlayBonusSFX(++sfxIndex);
         engine::Haptics::PlayPreset(engine::HapticPreset::LightImpact);
         co_yield engine::Routines::WaitForSeconds(MultiplierStepSeconds - SlideSeconds);

@@ -70,16 +70,24 @@ void AttackSquad::SetValue(int value, std::optional<engine::Color> flashColor) {
     engine::Label* text = _valueText.Get();
     if (!text) return;
     text->SetText(orvane::Int32Extender::ToShortString(value, false, true));
+    engine::Tweens::Complete(static_cast<const engine::Graphic*>(text));
+    PopText(text, grew ? 2.f : 0.75f);
+    if (flashColor) FlashText(text, *flashColor);
+}
+
+void AttackSquad::PopText(engine::Label* text, float fromScale) {
+    if (!text) return;
     engine::Transform* t = text->transform();
     engine::Tweens::Complete(t);
-    engine::Tweens::Complete(static_cast<const engine::Graphic*>(text));
-    t->SetLocalScale(engine::Vector3::One() * (grew ? 2.f : 0.75f));
+    t->SetLocalScale(engine::Vector3::One() * fromScale);
     engine::DOScale(t, 1.f, PopSeconds).SetEase(engine::Ease::InQuad);
-    if (flashColor) {
-        const engine::Color own = text->color();
-        text->SetColor(*flashColor);
-        engine::DOColor(text, own, PopSeconds).SetEase(engine::Ease::InQuad);
-    }
+}
+
+void AttackSquad::FlashText(engine::Label* text, const engine::Color& color) {
+    if (!text) return;
+    const engine::Color own = text->color();
+    text->SetColor(color);
+    engine::DOColor(text, own, PopSeconds).SetEase(engine::Ease::InQuad);
 }
 
 AttackSequencer* AttackSquad::Sequencer() const {

@@ -43,6 +43,10 @@ public:
     // Shows the value in short form; the text pops (from twice its size when it grew, 0.75 when
     // it shrank) and, with a flash colour, starts in it. Nothing for the value shown.
     void SetValue(int value, std::optional<engine::Color> flashColor);
+    // A text's running scale tweens complete and it pops from `fromScale` back to 1 over 0.25 s.
+    static void PopText(engine::Label* text, float fromScale);
+    // The text starts in `color` and returns to its own over 0.25 s.
+    static void FlashText(engine::Label* text, const engine::Color& color);
     engine::Label* ValueText() const { return _valueText.Get(); }
     engine::RectTransform* Box() const { return _rectTransform.Get(); }
 

@@ -1,11 +1,13 @@
 #include "game/Battle/BattleCard.h"
 
-#include "../GameTestSupport.h"
+#include "StageTestSupport.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Battle/AttackSequencer.h"
 #include "game/Battle/EnemyBoard.h"
 #include "game/Battle/PlayerBoard.h"
 #include "game/Battle/UnitCharacter.h"
@@ -30,25 +32,13 @@ using F = UnitData::FactionType;
 
 constexpr float Frame = 1.f / 30.f;
 
-class BattleCardTest : public game_testing::GameTest {
+class BattleCardTest : public game_testing::StageTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        StartOnTheHub();
-        TheGame()->LoadDefaultLevel();
-        for (int i = 0;
-             i < 200 && !(Level::Current() && Level::Current()->State() == ArenaLevel::StateType::Battle);
-             ++i)
-            Step(1, Frame);
-        ASSERT_NE(Level::Current(), nullptr);
-        board = Level::Current()->GetPlayerBoard();
-    }
     BattleCard* CardOf(UnitData::CategoryType category) const {
         for (BattleCard* card : board->Deck())
             if (card->Category() == category) return card;
         return nullptr;
     }
-    game::PlayerBoard* board = nullptr;
 };
 
 TEST_F(BattleCardTest, SetShowsThePowerTheRomanMarkAboveOneAndTheSkinsColours) {
@@ -220,6 +210,28 @@ TEST_F(BattleCardTest, TheCavalryFixLowersTheSecondChildOnlyAndRemovesItself) {
         }
         engine::Object::DestroyImmediate(model);
     }
+}
+
+TEST_F(BattleCardTest, TheSequencerShowsItsMultipliersAndResetsWhenDeactivated) {
+    game::AttackSequencer* sequencer = board->GetAttackSequencer();
+    sequencer->Initialize(3);
+    sequencer->SetMultiplierValue(2.5f);
+    EXPECT_EQ(sequencer->MultiplierValueText()->Text(), "2.5");
+    sequencer->SetMultiplierValue(1.125f);
+    EXPECT_EQ(sequencer->MultiplierValueText()->Text(), "1.13");
+    EXPECT_FALSE(sequencer->XMultiplierBox()->sceneObject()->ActiveSelf());
+    sequencer->SetXMultiplierValue(1.5f);
+    EXPECT_TRUE(sequencer->XMultiplierBox()->sceneObject()->ActiveSelf());
+    EXPECT_EQ(sequencer->XMultiplierValueText()->Text(), "1.5");
+    sequencer->SetXMultiplierValue(2.f);
+    EXPECT_EQ(sequencer->XMultiplierValueText()->Text(), "2.0");
+    sequencer->PlayBonusSFX(3);
+    EXPECT_FLOAT_EQ(sequencer->LastBonusPitch(), 1.3f);
+    sequencer->sceneObject()->SetActive(false);
+    EXPECT_EQ(sequencer->MultiplierValueText()->Text(), "1");
+    EXPECT_FALSE(sequencer->XMultiplierBox()->sceneObject()->ActiveSelf());
+    EXPECT_TRUE(sequencer->MultiplierBox()->sceneObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(sequencer->XMultiplierValue(), 1.f);
 }
 
 } // namespace battle_card_test

@@ -1,4 +1,4 @@
-#include "../GameTestSupport.h"
+#include "StageTestSupport.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/SceneObject.h"
@@ -8,9 +8,12 @@
 #include "game/Battle/PerkData.h"
 #include "game/Battle/PlayerBoard.h"
 #include "game/Game.h"
+#include "game/GameData/DataTable.h"
 #include "game/GameData/GameResources.h"
 #include "game/GameLevel/ArenaLevel.h"
+#include "game/Player/GamePlayer.h"
 #include "game/Player/IUnitMetaCard.h"
+#include "game/Player/UnitDeck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,19 +71,8 @@ TEST(PerkRules, DescriptionsFillTheirCountsAndTheBonusColour) {
 }
 
 // A bundled stage in its first round, its perks registered from the bundled assets.
-class PerkTest : public game_testing::GameTest {
+class PerkTest : public game_testing::StageTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        StartOnTheHub();
-        TheGame()->LoadDefaultLevel();
-        for (int i = 0;
-             i < 200 && !(Level::Current() && Level::Current()->State() == ArenaLevel::StateType::Battle);
-             ++i)
-            Step(1, 1.f / 30.f);
-        ASSERT_NE(Level::Current(), nullptr);
-        board = Level::Current()->GetPlayerBoard();
-    }
     template <class T>
     std::vector<T*> Instances() const {
         std::vector<T*> found;
@@ -88,7 +80,6 @@ protected:
             if (auto* typed = dynamic_cast<T*>(perk)) found.push_back(typed);
         return found;
     }
-    PlayerBoard* board = nullptr;
 };
 
 TEST_F(PerkTest, TheRegistryMakesFiveInstancesOfEachCardPerkAndOneOfTheOthers) {
@@ -174,6 +165,22 @@ TEST_F(PerkTest, AFactionPerkWithNoNeutralCardLeftWeighsNothingAndAppliesNothing
     perk->OnDrawn();
     EXPECT_EQ(perk->Faction(), UnitData::FactionType::Neutral) << "nothing to pick, no crash";
     EXPECT_FALSE(perk->TryApply());
+}
+
+TEST_F(PerkTest, ASlotWithoutAnEquippedUnitHasNoEligibleCard) {
+    auto& equipped =
+        dynamic_cast<game::DataTable<UnitData>&>(TheGame()->Player()->UnitDeck().EquippedUnits());
+    equipped.RemoveAt(3);
+    auto* upgrade = Instances<PerkData::UpgradeCards>()[4];
+    auto* faction = Instances<PerkData::ChangeFactionCards>()[4];
+    ASSERT_EQ(upgrade->Index(), 3);
+    EXPECT_EQ(upgrade->SlotUnit(), nullptr);
+    EXPECT_EQ(upgrade->GetDrawWeight(), 0.f);
+    EXPECT_EQ(faction->GetDrawWeight(), 0.f);
+    EXPECT_EQ(upgrade->GetPictureForeground(), nullptr) << "the picture is hidden";
+    EXPECT_FALSE(upgrade->TryApply());
+    faction->OnDrawn();
+    EXPECT_FALSE(faction->TryApply());
 }
 
 TEST_F(PerkTest, HealWeighsByTheHealthRatioRoundsHalfToEvenAndRefusesAtFullHealth) {
