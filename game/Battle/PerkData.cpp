@@ -75,40 +75,33 @@ engine::Routine CardChangeRoutine(std::vector<BattleCard*>& buffer, int count,
 
 } // namespace
 
-int PerkCardCount(IPerk::RarityType rarity) {
+namespace {
+
+template <class T>
+T ByRarity(IPerk::RarityType rarity, T uncommon, T rare, T epic) {
     switch (rarity) {
     case IPerk::RarityType::Uncommon:
-        return 2;
+        return uncommon;
     case IPerk::RarityType::Rare:
-        return 3;
+        return rare;
     case IPerk::RarityType::Epic:
-        return 4;
+        return epic;
     }
     throw engine::ArgumentOutOfRangeException("Rarity");
+}
+
+} // namespace
+
+int PerkCardCount(IPerk::RarityType rarity) {
+    return ByRarity(rarity, 2, 3, 4);
 }
 
 int PerkStep(IPerk::RarityType rarity) {
-    switch (rarity) {
-    case IPerk::RarityType::Uncommon:
-        return 1;
-    case IPerk::RarityType::Rare:
-        return 2;
-    case IPerk::RarityType::Epic:
-        return 3;
-    }
-    throw engine::ArgumentOutOfRangeException("Rarity");
+    return ByRarity(rarity, 1, 2, 3);
 }
 
 float PerkHealRate(IPerk::RarityType rarity) {
-    switch (rarity) {
-    case IPerk::RarityType::Uncommon:
-        return 0.2f;
-    case IPerk::RarityType::Rare:
-        return 0.4f;
-    case IPerk::RarityType::Epic:
-        return 0.6f;
-    }
-    throw engine::ArgumentOutOfRangeException("Rarity");
+    return ByRarity(rarity, 0.2f, 0.4f, 0.6f);
 }
 
 // ---- PerkData
@@ -308,10 +301,17 @@ std::string PerkData::ChangeFactionCards::FormatDescription(const std::string& d
     return engine::Format(Invariant(), description, PerkCardCount(Rarity()), UnitsText(), faction);
 }
 
+// ---- Perks with a picture of their own
+
+void PerkPictureBehaviour::DeclareFields(engine::FieldSet<PerkPictureBehaviour>& fields) {
+    fields.Inherit<PerkData::Behaviour>().Add("_pictureBackground",
+                                              &PerkPictureBehaviour::_pictureBackground);
+}
+
 // ---- IncreaseMultiplier
 
 void PerkData::IncreaseMultiplier::DeclareFields(engine::FieldSet<IncreaseMultiplier>& fields) {
-    fields.Inherit<Behaviour>().Add("_pictureBackground", &IncreaseMultiplier::_pictureBackground);
+    fields.Inherit<PerkPictureBehaviour>();
 }
 
 float PerkData::IncreaseMultiplier::GetDrawWeight() const {
@@ -340,7 +340,7 @@ std::string PerkData::IncreaseMultiplier::FormatDescription(const std::string& d
 // ---- Heal
 
 void PerkData::Heal::DeclareFields(engine::FieldSet<Heal>& fields) {
-    fields.Inherit<Behaviour>().Add("_pictureBackground", &Heal::_pictureBackground);
+    fields.Inherit<PerkPictureBehaviour>();
 }
 
 float PerkData::Heal::GetDrawWeight() const {
@@ -375,7 +375,7 @@ std::string PerkData::Heal::FormatDescription(const std::string& description) co
 // ---- Shield
 
 void PerkData::Shield::DeclareFields(engine::FieldSet<Shield>& fields) {
-    fields.Inherit<Behaviour>().Add("_pictureBackground", &Shield::_pictureBackground);
+    fields.Inherit<PerkPictureBehaviour>();
 }
 
 std::string PerkData::Shield::GetPictureLabel() const {

@@ -190,29 +190,34 @@ private:
     UnitData::FactionType _faction = UnitData::FactionType::Neutral;
 };
 
-class PerkData::IncreaseMultiplier : public PerkData::Behaviour {
+// A perk shown over a background picture of its own.
+class PerkPictureBehaviour : public PerkData::Behaviour {
+public:
+    static void DeclareFields(engine::FieldSet<PerkPictureBehaviour>& fields);
+    engine::Sprite* GetPictureBackground() const override { return _pictureBackground.Get(); }
+
+private:
+    engine::Ref<engine::Sprite> _pictureBackground;
+};
+
+class PerkData::IncreaseMultiplier : public PerkPictureBehaviour {
 public:
     static void DeclareFields(engine::FieldSet<IncreaseMultiplier>& fields);
     // 1 while the board's base is below 2, 0.5 below 4, else 0.1.
     float GetDrawWeight() const override;
-    engine::Sprite* GetPictureBackground() const override { return _pictureBackground.Get(); }
     std::string GetPictureLabel() const override;
     bool TryApply() override;
     std::string_view KindName() const override { return "IncreaseMultiplier"; }
 
 protected:
     std::string FormatDescription(const std::string& description) const override;
-
-private:
-    engine::Ref<engine::Sprite> _pictureBackground;
 };
 
-class PerkData::Heal : public PerkData::Behaviour {
+class PerkData::Heal : public PerkPictureBehaviour {
 public:
     static void DeclareFields(engine::FieldSet<Heal>& fields);
     // By the health ratio: 0 above 0.8, 1 above 0.6, 2 above 0.3, else 4.
     float GetDrawWeight() const override;
-    engine::Sprite* GetPictureBackground() const override { return _pictureBackground.Get(); }
     std::string GetPictureLabel() const override;
     // False at full health.
     bool TryApply() override;
@@ -220,15 +225,11 @@ public:
 
 protected:
     std::string FormatDescription(const std::string& description) const override;
-
-private:
-    engine::Ref<engine::Sprite> _pictureBackground;
 };
 
-class PerkData::Shield : public PerkData::Behaviour {
+class PerkData::Shield : public PerkPictureBehaviour {
 public:
     static void DeclareFields(engine::FieldSet<Shield>& fields);
-    engine::Sprite* GetPictureBackground() const override { return _pictureBackground.Get(); }
     std::string GetPictureLabel() const override;
     // Raises the shield base; the shield flies in from the apply position, or is raised to the
     // base without one.
@@ -237,9 +238,6 @@ public:
 
 protected:
     std::string FormatDescription(const std::string& description) const override;
-
-private:
-    engine::Ref<engine::Sprite> _pictureBackground;
 };
 
 } // namespace game
