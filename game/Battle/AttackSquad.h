@@ -3,10 +3,18 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Codec.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/routines/RoutineHandle.h"
 #include "game/Characters/UnitData.h"
 
+#include <optional>
 #include <vector>
+
+namespace engine {
+class Label;
+class RectTransform;
+} // namespace engine
 
 namespace game {
 
@@ -31,7 +39,16 @@ public:
     const std::vector<BattleCard*>& BattleCards() const { return _battleCards; }
     UnitData::CategoryType Category() const { return _category; }
     int Value() const { return _value; }
-    void SetValue(int value) { _value = value; }
+    void SetValue(int value) { SetValue(value, std::nullopt); }
+    // Shows the value in short form; the text pops (from twice its size when it grew, 0.75 when
+    // it shrank) and, with a flash colour, starts in it. Nothing for the value shown.
+    void SetValue(int value, std::optional<engine::Color> flashColor);
+    // A text's running scale tweens complete and it pops from `fromScale` back to 1 over 0.25 s.
+    static void PopText(engine::Label* text, float fromScale);
+    // The text starts in `color` and returns to its own over 0.25 s.
+    static void FlashText(engine::Label* text, const engine::Color& color);
+    engine::Label* ValueText() const { return _valueText.Get(); }
+    engine::RectTransform* Box() const { return _rectTransform.Get(); }
 
     // The first card activates the box and gives the squad its category.
     void AddCard(BattleCard* battleCard);
@@ -48,12 +65,18 @@ public:
     static Hit GetHit(float modifier, int health, int value);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     engine::Routine ApplyDamageRoutine();
+    // The game camera shakes harder the more of the target's health the hit could take.
+    static void ShakeCamera(float ratio);
 
+    engine::Ref<engine::Label> _valueText;
+    engine::Ref<engine::RectTransform> _rectTransform;
+    engine::Vector2 _defaultSizeDelta;
     engine::Ref<AttackSequencer> _sequencer;
     std::vector<BattleCard*> _battleCards;
     std::vector<UnitCharacter*> _targetBuffer;

@@ -3,11 +3,21 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Codec.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/render/Sprite.h"
 #include "engine/routines/Routine.h"
 #include "game/Characters/UnitData.h"
 
 #include <memory>
 #include <string>
+
+namespace engine {
+class GraphicRaycaster;
+class Image;
+class Label;
+class SceneObject;
+class Transform;
+} // namespace engine
 
 namespace game {
 
@@ -24,6 +34,19 @@ class BattleCard : public engine::Behaviour {
 public:
     static constexpr int MaxPower = 4;
     enum class GlowType { None = 0, Selected = 1, Discarded = 2 };
+    static constexpr engine::Color SelectedGlowColor{0.f, 0.5171318f, 1.f, 1.f};
+    static constexpr engine::Color DiscardedGlowColor{1.f, 0.f, 0.1419296f, 1.f};
+    static constexpr float GlowSeconds = 0.25f;
+    static constexpr float UpgradeMarkAlpha = 0.75f;
+    // How long an animated perk change shakes the card before it shows the change.
+    static constexpr float PerkShakeSeconds = 0.75f;
+
+    // A faction's look of a card: the registry holds one per faction, by its value.
+    struct Skin {
+        engine::Ref<engine::Sprite> Background;
+        engine::Color Color = engine::Color::White();
+        static void DeclareFields(engine::FieldSet<Skin>& fields);
+    };
 
     BattleCard();
     ~BattleCard() override;
@@ -37,14 +60,16 @@ public:
     game::UnitCharacter* UnitCharacter() const { return _unitCharacter.Get(); }
     UnitData::CategoryType Category() const;
 
-    // Whether the card takes pointer events.
-    bool Interactable() const { return _interactable; }
-    void SetInteractable(bool value) { _interactable = value; }
+    // Whether the card takes pointer events: its canvas's pointer-hit component is enabled.
+    bool Interactable() const;
+    void SetInteractable(bool value);
     // The enlarged touch area, on for the current card only.
-    bool ExpandedRaycastTarget() const { return _expandedRaycastTarget; }
-    void SetExpandedRaycastTarget(bool value) { _expandedRaycastTarget = value; }
+    bool ExpandedRaycastTarget() const;
+    void SetExpandedRaycastTarget(bool value);
     GlowType Glow() const { return _glowType; }
-    void SetGlow(GlowType glowType) { _glowType = glowType; }
+    // The hand's or the discard pile's glow fades in over 0.25 s, None fades it out; asking for
+    // the glow shown does nothing.
+    void SetGlow(GlowType glowType);
 
     // The unit card's attack power times the power.
     int AttackPower() const;
@@ -62,13 +87,47 @@ public:
     game::UnitCharacter* GetOrSpawnUnit();
     void UnspawnUnit();
 
+    // Refused at MaxPower. Instant: the card shows the new power at once and keeps its object's
+    // active state (deck cards stay hidden). Animated: Power rises at once; the card shakes and
+    // shows it 0.75 s later.
+    bool TryPowerUp(bool isInstant);
+    // As TryPowerUp; refused for the card's own faction.
+    bool TryChangeFaction(UnitData::FactionType faction, bool isInstant);
+
+    engine::Transform* ContentTransform() const { return _contentTransform.Get(); }
+    engine::Image* PortraitImage() const { return _portraitImage.Get(); }
+    engine::Image* GlowImage() const { return _glowImage.Get(); }
+    engine::Label* PowerText() const { return _powerText.Get(); }
+    engine::Label* UpgradeMarkText() const { return _upgradeMarkText.Get(); }
+
     // The faction bonus, run when the card joins the attack; a neutral card's ends at once.
     engine::Routine OnAttackSequencerAdd(AttackSequencer* attackSequence);
 
 protected:
+    void Awake() override;
     void OnDisable() override;
 
 private:
+    // Fills the images and labels from the unit card, power and faction.
+    void Refresh();
+    void ApplyInstant(int power, UnitData::FactionType faction);
+    engine::Routine PerkChangeRoutine();
+    engine::Routine BonusShake();
+
+    engine::Ref<engine::Transform> _contentTransform;
+    engine::Ref<engine::Image> _categoryImage01;
+    engine::Ref<engine::Image> _categoryImage02;
+    engine::Ref<engine::Image> _portraitImage;
+    engine::Ref<engine::Label> _powerText;
+    engine::Ref<engine::Image> _factionImage;
+    engine::Ref<engine::Image> _circleOutlineImage01;
+    engine::Ref<engine::Image> _circleOutlineImage02;
+    engine::Ref<engine::Image> _backgroundImage;
+    engine::Ref<engine::Image> _glowImage;
+    engine::Ref<engine::SceneObject> _expandedRaycastTarget;
+    engine::Ref<engine::Label> _upgradeMarkText;
+    engine::Ref<engine::GraphicRaycaster> _graphicRaycaster;
+
     IUnitMetaCard* _metaCard = nullptr;
     std::unique_ptr<game::MetaCard> _ownMetaCard;
     int _power = 1;
@@ -76,7 +135,6 @@ private:
     int _index = 0;
     engine::Ref<game::UnitCharacter> _unitCharacter;
     bool _interactable = true;
-    bool _expandedRaycastTarget = false;
     GlowType _glowType = GlowType::None;
 };
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/math/Vector2.h"
+
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -13,11 +16,16 @@ class IPerk {
 public:
     enum class RarityType { Uncommon = 0, Rare = 1, Epic = 2 };
 
+    // Where an applied perk's effect flies in from: the shop item sets it to its own position
+    // just before applying and clears it right after.
+    static inline std::optional<engine::Vector2> ApplyPosition;
+
     virtual ~IPerk() = default;
     virtual bool CanStack() const = 0;
     virtual RarityType Rarity() const = 0;
     virtual float GetDrawWeight() const = 0;
     virtual void OnDrawn() = 0;
+    // None hides the picture.
     virtual engine::Sprite* GetPictureForeground() const = 0;
     virtual engine::Sprite* GetPictureBackground() const = 0;
     virtual std::string GetPictureLabel() const = 0;

@@ -46,6 +46,7 @@ void GameResources::DeclareFields(engine::FieldSet<GameResources>& fields) {
         .Add("_rarityColors", &GameResources::_rarityColors)
         .Add("_unitCategoryIcons", &GameResources::_unitCategoryIcons)
         .Add("_unitFactionIcons", &GameResources::_unitFactionIcons)
+        .Add("_cardFactionSkins", &GameResources::_cardFactionSkins)
         .Add("_rankIcons", &GameResources::_rankIcons)
         .Add("_mobileDiffuseShader", &GameResources::_mobileDiffuseShader)
         .Add("_standardShader", &GameResources::_standardShader)
@@ -72,6 +73,7 @@ IData* GameResources::Find(const std::string& id) const {
 
 void GameResources::RefreshData() {
     _dataTable.clear();
+    _perks.clear();
     for (std::size_t i = 0; i < _arenaLevelDatas.size(); ++i)
         RegisterData(Entry(_arenaLevelDatas, i, "_arenaLevelDatas"));
     for (std::size_t i = 0; i < _itemDatas.size(); ++i) {

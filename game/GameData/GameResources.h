@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "game/Battle/BattleCard.h"
 #include "game/GameData/DataModelReference.h"
 #include "game/GameData/IData.h"
 #include "orvane/Utils/DebugUtils.h"
@@ -88,6 +89,8 @@ public:
     std::span<const engine::Color> RarityColors() const { return _rarityColors; }
     std::span<const engine::Ref<engine::Sprite>> UnitCategoryIcons() const { return _unitCategoryIcons; }
     std::span<const engine::Ref<engine::Sprite>> UnitFactionIcons() const { return _unitFactionIcons; }
+    // One card skin per faction, by the faction's value.
+    std::span<const BattleCard::Skin> CardFactionSkins() const { return _cardFactionSkins; }
     std::span<const engine::Ref<engine::Sprite>> RankIcons() const { return _rankIcons; }
     engine::Shader* MobileDiffuseShader() const { return _mobileDiffuseShader.Get(); }
     engine::Material* UIColorMaterial() const { return _uiColorMaterial.Get(); }
@@ -118,6 +121,7 @@ private:
     std::vector<engine::Color> _rarityColors;
     std::vector<engine::Ref<engine::Sprite>> _unitCategoryIcons;
     std::vector<engine::Ref<engine::Sprite>> _unitFactionIcons;
+    std::vector<BattleCard::Skin> _cardFactionSkins;
     std::vector<engine::Ref<engine::Sprite>> _rankIcons;
     engine::Ref<engine::Shader> _mobileDiffuseShader;
     engine::Ref<engine::Shader> _standardShader;

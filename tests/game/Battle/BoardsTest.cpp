@@ -1,4 +1,4 @@
-#include "../GameTestSupport.h"
+#include "StageTestSupport.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -93,27 +93,7 @@ TEST_F(EnemyBoardTest, AnEntryWithoutAUnitIsSkippedWithAnError) {
     EXPECT_TRUE(Logged(engine::LogType::Error, "an enemy spawn entry has no unit"));
 }
 
-// A bundled stage, entered from the hub and stepped into its first round.
-class PlayerBoardTest : public game_testing::GameTest {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        StartOnTheHub();
-        TheGame()->LoadDefaultLevel();
-        for (int i = 0;
-             i < 200 && !(Level::Current() && Level::Current()->State() == ArenaLevel::StateType::Battle);
-             ++i)
-            Step(1, 1.f / 30.f);
-        ASSERT_NE(Level::Current(), nullptr);
-        ASSERT_EQ(Level::Current()->State(), ArenaLevel::StateType::Battle);
-        board = Level::Current()->GetPlayerBoard();
-    }
-    void Settle() {
-        for (int i = 0; i < 120 && board->Animating(); ++i)
-            Step(1, 1.f / 30.f);
-    }
-    PlayerBoard* board = nullptr;
-};
+class PlayerBoardTest : public game_testing::StageTest {};
 
 TEST_F(PlayerBoardTest, ATurnDealsTenDistinctDeckCardsStackedOnTheDeck) {
     EXPECT_EQ(board->Deck().size(), 20u);
@@ -220,9 +200,10 @@ TEST_F(PlayerBoardTest, TheSequencerGroupsRunsOfACategoryAndRaisesTheMultiplierP
     EXPECT_EQ(multipliers, (std::vector<float>{1, 2, 2, 2, 3}));
     const auto squads = sequencer->UsedSquads();
     ASSERT_EQ(squads.size(), 3u);
-    const float xs[] = {-220, 0, 110};
+    // Placed at -220, 0 and 110; each later card moves its box half a slot to the right.
+    const float xs[] = {-165, 0, 165};
     for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_FLOAT_EQ(squads[i]->transform()->LocalPosition().x, xs[i]);
+        EXPECT_NEAR(squads[i]->transform()->LocalPosition().x, xs[i], 1e-3f);
     EXPECT_EQ(squads[0]->Value(), hand[0]->AttackPower() + hand[1]->AttackPower());
     EXPECT_EQ(squads[1]->Category(), C::Cavalry);
     sequencer->sceneObject()->SetActive(false);
