@@ -1,5 +1,6 @@
 #include "game/UI/ScreenSpace/UIHUD.h"
 
+#include "engine/ui/RectTransform.h"
 #include "game/UI/UIResourcePoints.h"
 
 namespace game {
@@ -8,6 +9,7 @@ ENGINE_REGISTER_TYPE(UIHUD)
 
 void UIHUD::DeclareFields(engine::FieldSet<UIHUD>& fields) {
     fields.Add("_coinResourcePoints", &UIHUD::_coinResourcePoints);
+    fields.Add("_dragAreaRectTransform", &UIHUD::_dragAreaRectTransform);
 }
 
 void UIHUD::RegisterHidden() {

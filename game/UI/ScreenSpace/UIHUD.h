@@ -4,6 +4,10 @@
 #include "engine/core/Ref.h"
 #include "game/UI/ScreenSpace/UIScreenSpaceCanvas.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace game {
 
 class UIResourcePoints;
@@ -51,8 +55,16 @@ public:
     void SetHealthValue(int health, int maxHealth);
     void SetShieldValue(int shield) { _shield = shield; }
 
+    // The swipe panel's drag area, across which cards are swiped, and the side it flashes.
+    enum class FlashColorType { None = 0, Selected = 1, Discarded = 2 };
+    engine::RectTransform* DragAreaRectTransform() const { return _dragAreaRectTransform.Get(); }
+    void FlashColor(FlashColorType type) { _flashColor = type; }
+    FlashColorType FlashColorShown() const { return _flashColor; }
+
 private:
     engine::Ref<UIResourcePoints> _coinResourcePoints;
+    engine::Ref<engine::RectTransform> _dragAreaRectTransform;
+    FlashColorType _flashColor = FlashColorType::None;
     int _menusOpenedCount = 0;
     bool _timerActive = false;
     bool _topShown = true;
