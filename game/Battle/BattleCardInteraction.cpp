@@ -196,6 +196,10 @@ void BattleCardInteraction::OnDestroy() {
     if (_currentDrag == this) Finish(_dragPosition.value_or(engine::Vector2::Zero()), false);
 }
 
+bool BattleCardInteraction::IsRaycastLocationValid(const engine::Vector2&, const engine::Camera*) const {
+    return _battleCard && _battleCard->Interactable();
+}
+
 void BattleCardInteraction::OnPointerDown(engine::PointerEventData& eventData) {
     BeginDrag(eventData.pointerId, eventData.position);
 }

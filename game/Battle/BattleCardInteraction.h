@@ -4,6 +4,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/ICanvasRaycastFilter.h"
 #include "game/Utils/VelocitySampler.h"
 
 #include <optional>
@@ -21,7 +22,8 @@ class BattleCardInteraction : public engine::Behaviour,
                               public engine::IPointerUpHandler,
                               public engine::IBeginDragHandler,
                               public engine::IDragHandler,
-                              public engine::IEndDragHandler {
+                              public engine::IEndDragHandler,
+                              public engine::ICanvasRaycastFilter {
     ENGINE_OBJECT(BattleCardInteraction, engine::Behaviour)
 public:
     static constexpr float DeltaXThreshold = 0.5f;
@@ -56,6 +58,9 @@ public:
     engine::Vector2 Tilt() const { return _tilt; }
     engine::Vector3 LastImpulse() const { return _lastImpulse; }
 
+    // Only an interactable card is hit: the press goes through the others to what lies behind.
+    bool IsRaycastLocationValid(const engine::Vector2& screenPoint,
+                                const engine::Camera* eventCamera) const override;
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
     void OnBeginDrag(engine::PointerEventData& eventData) override;

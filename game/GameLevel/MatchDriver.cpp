@@ -14,6 +14,7 @@
 #include "game/Player/GamePlayer.h"
 #include "game/UI/GameUI.h"
 #include "game/UI/ScreenSpace/Menus/UIArenaLevelEnd.h"
+#include "game/UI/ScreenSpace/Menus/UIMeta.h"
 #include "game/UI/ScreenSpace/Menus/UIPerkSelection.h"
 #include "game/UI/ScreenSpace/UIHUD.h"
 
@@ -84,6 +85,11 @@ std::vector<MatchDriver::Token> MatchDriver::ParseScript(std::string_view text) 
 
 MatchDriver::MatchDriver(int matches, std::vector<Token> script)
     : _matches(matches), _script(std::move(script)) {}
+
+void MatchDriver::EnterDueLevel() {
+    if (UIMeta* meta = UI() ? UI()->Meta() : nullptr; meta && meta->IsShown()) meta->Hide();
+    Game::Instance()->LoadDefaultLevel();
+}
 
 std::optional<engine::Vector2> MatchDriver::DragAreaPoint(float nx) {
     UIHUD* hud = UI() ? UI()->HUD() : nullptr;
@@ -159,7 +165,7 @@ void MatchDriver::Tick() {
         return;
     case Phase::WaitHub:
         if (--_waitFrames > 0) return;
-        Game::Instance()->LoadDefaultLevel();
+        EnterDueLevel();
         _phase = Phase::WaitLevel;
         return;
     }

@@ -56,6 +56,8 @@ public:
     // Told as each match ends.
     std::function<void(const Summary&)> OnMatchEnd;
 
+    // Leaves the hub for the player's due level, as its battle button does.
+    static void EnterDueLevel();
     // The drag area's screen point at nx (its half widths from its centre), halfway up it.
     static std::optional<engine::Vector2> DragAreaPoint(float nx);
     // Where a card's centre is on the screen, through the main camera.

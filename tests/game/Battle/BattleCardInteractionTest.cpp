@@ -60,7 +60,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         StartOnTheHub();
-        TheGame()->LoadDefaultLevel();
+        game::MatchDriver::EnterDueLevel();
         WaitForCard();
     }
 
@@ -208,9 +208,10 @@ TEST_F(BattleCardInteractionTest, AFlickGivesTheCardAnImpulseAlongIt) {
     Step();
     engine::Input::TouchMove(0, AreaPoint(-0.6f, 0.5f * h));
     Step(10);
-    EXPECT_NE(interaction->Tilt(), Vector2::Zero()) << "the card leans while it moves";
+    EXPECT_EQ(interaction->Tilt(), Vector2::Zero()) << "a card held still does not lean";
     engine::Input::TouchMove(0, AreaPoint(0.f, 0.5f * h));
     Step();
+    EXPECT_GT(interaction->Tilt().x, 0.f) << "the card leans in the drag direction";
     engine::Input::TouchMove(0, AreaPoint(0.6f, 0.5f * h));
     Step();
     engine::Input::TouchUp(0);

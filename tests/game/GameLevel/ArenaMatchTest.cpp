@@ -244,7 +244,7 @@ protected:
     game::MatchDriver::Summary BotPlays(int reached) {
         StartAt(reached);
         game::MatchDriver driver;
-        TheGame()->LoadDefaultLevel();
+        game::MatchDriver::EnterDueLevel();
         for (int frame = 0; frame < 60 * 60 * 20 && !driver.Done(); ++frame) {
             driver.Tick();
             Step();
