@@ -141,6 +141,20 @@ void ReportPauseAndResume(const ArenaOptions& options, engine::Engine& engine, b
     }
 }
 
+// Tells why a run stopped on the exception being handled; its exit code.
+int ReportFailure(std::ostream& log) {
+    try {
+        throw;
+    } catch (const engine::ContentException& e) {
+        log << "arena: error: " << e.what() << '\n';
+    } catch (const DataDirException& e) {
+        log << "arena: error: " << e.what() << '\n';
+    } catch (const std::exception& e) {
+        log << "arena: error: " << engine::ExceptionTypeName(e) << ": " << e.what() << '\n';
+    }
+    return 1;
+}
+
 // Content that the game loads itself (the main scene, after the boot scene) is bad content too.
 const std::optional<std::string>* SceneContentError(engine::Engine& engine) {
     auto* store = engine.FindModule<engine::AssetStore>();
@@ -235,15 +249,8 @@ int RunArena(const ArenaOptions& options, std::ostream& log, std::ostream& out) 
             if (code == 0) code = 3;
         }
         return code;
-    } catch (const engine::ContentException& e) {
-        log << "arena: error: " << e.what() << '\n';
-        return 1;
-    } catch (const DataDirException& e) {
-        log << "arena: error: " << e.what() << '\n';
-        return 1;
-    } catch (const std::exception& e) {
-        log << "arena: error: " << engine::ExceptionTypeName(e) << ": " << e.what() << '\n';
-        return 1;
+    } catch (...) {
+        return ReportFailure(log);
     }
 }
 
@@ -376,15 +383,8 @@ int PlayArena(const ArenaOptions& options, std::ostream& log, std::ostream& out)
             return 3;
         }
         return 0;
-    } catch (const engine::ContentException& e) {
-        log << "arena: error: " << e.what() << '\n';
-        return 1;
-    } catch (const DataDirException& e) {
-        log << "arena: error: " << e.what() << '\n';
-        return 1;
-    } catch (const std::exception& e) {
-        log << "arena: error: " << engine::ExceptionTypeName(e) << ": " << e.what() << '\n';
-        return 1;
+    } catch (...) {
+        return ReportFailure(log);
     }
 }
 
