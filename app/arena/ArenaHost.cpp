@@ -6,6 +6,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/ProjectSettings.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -15,12 +16,17 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UIDump.h"
+#include "game/GameLevel/MatchDriver.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace arena {
 
@@ -135,6 +141,20 @@ void ReportPauseAndResume(const ArenaOptions& options, engine::Engine& engine, b
     }
 }
 
+// Tells why a run stopped on the exception being handled; its exit code.
+int ReportFailure(std::ostream& log) {
+    try {
+        throw;
+    } catch (const engine::ContentException& e) {
+        log << "arena: error: " << e.what() << '\n';
+    } catch (const DataDirException& e) {
+        log << "arena: error: " << e.what() << '\n';
+    } catch (const std::exception& e) {
+        log << "arena: error: " << engine::ExceptionTypeName(e) << ": " << e.what() << '\n';
+    }
+    return 1;
+}
+
 // Content that the game loads itself (the main scene, after the boot scene) is bad content too.
 const std::optional<std::string>* SceneContentError(engine::Engine& engine) {
     auto* store = engine.FindModule<engine::AssetStore>();
@@ -229,15 +249,142 @@ int RunArena(const ArenaOptions& options, std::ostream& log, std::ostream& out) 
             if (code == 0) code = 3;
         }
         return code;
-    } catch (const engine::ContentException& e) {
-        log << "arena: error: " << e.what() << '\n';
-        return 1;
-    } catch (const DataDirException& e) {
-        log << "arena: error: " << e.what() << '\n';
-        return 1;
-    } catch (const std::exception& e) {
-        log << "arena: error: " << engine::ExceptionTypeName(e) << ": " << e.what() << '\n';
-        return 1;
+    } catch (...) {
+        return ReportFailure(log);
+    }
+}
+
+namespace {
+
+// A simulated hour per match at most, then the run gives up.
+constexpr long PlayFrameLimitPerMatch = 60L * 60 * 60;
+
+std::string SummaryLine(std::uint32_t seed, int match, const game::MatchDriver::Summary& s) {
+    char completion[32];
+    std::snprintf(completion, sizeof completion, "%.3f", s.completion);
+    std::ostringstream line;
+    line << "seed " << seed << " match " << match << " level " << s.level << " outcome " << s.outcome
+         << " round " << s.round << " completion " << completion << " gems " << s.gems << " reached "
+         << s.reachedLevel << " max-damage " << s.maxDamage << " frames " << s.frames;
+    return line.str();
+}
+
+std::string SummaryJson(std::uint32_t seed, int match, const game::MatchDriver::Summary& s) {
+    engine::Json json = {{"seed", seed},
+                         {"match", match},
+                         {"level", s.level},
+                         {"outcome", s.outcome},
+                         {"round", s.round},
+                         {"completion", s.completion},
+                         {"gems", s.gems},
+                         {"reached", s.reachedLevel},
+                         {"maxDamage", s.maxDamage},
+                         {"frames", s.frames}};
+    return json.dump();
+}
+
+// A data folder made for one run and removed after it.
+struct TemporaryDataDir {
+    std::filesystem::path path;
+    TemporaryDataDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "arena-play-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw DataDirException("a temporary data folder cannot be created");
+        path = pattern;
+    }
+    ~TemporaryDataDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+} // namespace
+
+int PlayArena(const ArenaOptions& options, std::ostream& log, std::ostream& out) {
+    namespace fs = std::filesystem;
+    std::vector<game::MatchDriver::Token> script;
+    if (options.scriptFile) {
+        std::ifstream in(*options.scriptFile);
+        if (!in) {
+            log << "arena: error: the script '" << *options.scriptFile << "' cannot be read\n";
+            return 2;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        try {
+            script = game::MatchDriver::ParseScript(text.str());
+        } catch (const std::exception& e) {
+            log << "arena: error: " << *options.scriptFile << ": " << e.what() << '\n';
+            return 2;
+        }
+    }
+    try {
+        std::error_code ec;
+        if (!fs::is_directory(options.contentDir, ec))
+            throw engine::ContentException("the content folder '" + options.contentDir + "' does not exist");
+        const engine::ProjectSettings project = engine::ProjectSettings::Load(options.contentDir);
+        std::optional<TemporaryDataDir> temporary;
+        if (!options.dataDir) temporary.emplace();
+        const fs::path dataDir = options.dataDir ? fs::path(*options.dataDir) : temporary->path;
+        CheckDataDir(dataDir);
+
+        engine::EngineSettings settings;
+        settings.contentDir = options.contentDir;
+        settings.dataDir = dataDir.string();
+        const std::uint32_t seed = options.seed.value_or(0);
+        settings.seed = seed;
+        project.ApplyTo(settings);
+
+        engine::Engine engine(settings);
+        engine::Application::LogMessageReceived().Subscribe(
+            [&log](const std::string& text, const std::string&, engine::LogType type) {
+                if (type == engine::LogType::Log) return;
+                log << LevelPrefix(type) << text << '\n';
+            });
+        project.NameLayers();
+        engine::SceneManager::LoadScene(project.startScene);
+
+        game::MatchDriver driver(options.matches, std::move(script));
+        const bool progress = options.matches > 1 && isatty(STDERR_FILENO);
+        const auto started = std::chrono::steady_clock::now();
+        std::size_t printedMoves = 0;
+        int wins = 0;
+        driver.OnMatchEnd = [&](const game::MatchDriver::Summary& summary) {
+            const int match = int(driver.Summaries().size());
+            if (summary.outcome == "Victory") ++wins;
+            if (progress) log << "\r\033[K";
+            out << (options.json ? SummaryJson(seed, match, summary) : SummaryLine(seed, match, summary))
+                << '\n';
+            out.flush();
+            if (progress) {
+                const double elapsed =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+                char line[96];
+                std::snprintf(line, sizeof line, "%d/%d matches, %d won, %.1f s", match, options.matches,
+                              wins, elapsed);
+                log << line << std::flush;
+            }
+        };
+        const double delta = 1.0 / 60.0;
+        const long limit = PlayFrameLimitPerMatch * options.matches;
+        for (long frame = 0; frame < limit && !driver.Done() && !engine::Application::IsQuitRequested();
+             ++frame) {
+            driver.Tick();
+            if (options.moves)
+                for (; printedMoves < driver.Moves().size(); ++printedMoves)
+                    out << "move " << driver.Moves()[printedMoves] << '\n';
+            engine.Step(float(delta));
+            if (const auto* error = SceneContentError(engine)) throw engine::ContentException(**error);
+        }
+        if (progress) log << '\n';
+        engine.Quit();
+        if (!driver.Done()) {
+            log << "arena: error: " << driver.Summaries().size() << " of " << options.matches
+                << " matches ended\n";
+            return 3;
+        }
+        return 0;
+    } catch (...) {
+        return ReportFailure(log);
     }
 }
 

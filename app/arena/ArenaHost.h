@@ -12,4 +12,10 @@ namespace arena {
 // when asked. Returns the process exit code: the application's own, 1 for bad content.
 int RunArena(const ArenaOptions& options, std::ostream& log, std::ostream& out);
 
+// Boots the bundled game in a fresh temporary data folder (or the asked one) and lets the
+// match driver play the asked matches, printing each result (and each move when asked) to
+// `out`, warnings and errors to `log`. Returns 2 for a bad script, 1 for bad content, 3 when
+// the matches did not end.
+int PlayArena(const ArenaOptions& options, std::ostream& log, std::ostream& out);
+
 } // namespace arena

@@ -21,6 +21,8 @@ int ArenaMain(const std::vector<std::string>& args, std::ostream& out, std::ostr
         return 0;
     case ArenaOptions::Command::Run:
         return RunArena(*options, err, out);
+    case ArenaOptions::Command::Play:
+        return PlayArena(*options, err, out);
     }
     return 0;
 }

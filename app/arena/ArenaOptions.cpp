@@ -37,6 +37,8 @@ constexpr long kMostFrames = std::numeric_limits<int>::max();
 
 const char* ArenaUsage() {
     return "usage: arena run [options]   run the game headless on a content folder\n"
+           "       arena play [--seed N] [--matches K] [--script FILE] [--moves] [--data-dir D] [--json]\n"
+           "                                play whole matches with the bot and print each result\n"
            "       arena --help | --version\n"
            "options:\n"
            "  --content DIR    content folder (default: content)\n"
@@ -54,6 +56,12 @@ const char* ArenaUsage() {
            "  --type TEXT@S    type TEXT into the focused input field at S simulated seconds; repeatable\n"
            "  --key KEY@S      press Backspace or Return in the focused input field at S; repeatable\n"
            "  --fingers N@S    hold N touches (1 to 10) down for one frame at S; repeatable\n"
+           "play options (with --content, --seed and --data-dir; default data folder: a fresh\n"
+           "temporary one, removed afterwards):\n"
+           "  --matches K      matches to play (default: 1)\n"
+           "  --script FILE    moves to make, one token each: R, L, buy I, close, surrender\n"
+           "  --moves          print each move\n"
+           "  --json           print each result as one JSON object\n"
            "exit codes: 1 bad content or data folder, 2 bad command line, 3 a --tap missed;\n"
            "            otherwise the application's own (0 when it ends normally)\n";
 }
@@ -74,11 +82,12 @@ std::optional<ArenaOptions> ParseArenaOptions(const std::vector<std::string>& ar
         options.command = ArenaOptions::Command::Version;
         return options;
     }
-    if (first != "run") {
+    if (first != "run" && first != "play") {
         error = "unknown command '" + first + "'";
         return std::nullopt;
     }
-    options.command = ArenaOptions::Command::Run;
+    options.command = first == "play" ? ArenaOptions::Command::Play : ArenaOptions::Command::Run;
+    const bool play = options.command == ArenaOptions::Command::Play;
     std::string secondsText;
     for (i = 1; i < args.size(); ++i) {
         const std::string& option = args[i];
@@ -95,6 +104,27 @@ std::optional<ArenaOptions> ParseArenaOptions(const std::vector<std::string>& ar
             return true;
         };
         std::string text;
+        const bool shared = option == "--content" || option == "--data-dir" || option == "--seed";
+        if (play && !shared) {
+            if (option == "--matches") {
+                if (!value(text)) return std::nullopt;
+                if (!ParseNumber(text, options.matches) || options.matches < 1) {
+                    error = "option '--matches' needs a whole number >= 1, not '" + text + "'";
+                    return std::nullopt;
+                }
+            } else if (option == "--script") {
+                if (!value(text)) return std::nullopt;
+                options.scriptFile = text;
+            } else if (option == "--moves") {
+                options.moves = true;
+            } else if (option == "--json") {
+                options.json = true;
+            } else {
+                error = "unknown option '" + option + "' for 'play'";
+                return std::nullopt;
+            }
+            continue;
+        }
         if (option == "--content") {
             if (!value(options.contentDir)) return std::nullopt;
         } else if (option == "--scene") {

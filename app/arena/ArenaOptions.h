@@ -11,7 +11,7 @@ namespace arena {
 
 // The command line of `arena`.
 struct ArenaOptions {
-    enum class Command { Run, Help, Version };
+    enum class Command { Run, Play, Help, Version };
     Command command = Command::Help;
     std::string contentDir = "content";
     std::optional<std::string> scene;
@@ -58,6 +58,12 @@ struct ArenaOptions {
         std::string option;
     };
     std::vector<Fingers> fingers;
+    // `arena play`: matches played by the bot, the script file deciding moves, and whether
+    // each move is printed and each result printed as JSON.
+    int matches = 1;
+    std::optional<std::string> scriptFile;
+    bool moves = false;
+    bool json = false;
 };
 
 // Parses the arguments after the program name. On a bad command line returns nothing and

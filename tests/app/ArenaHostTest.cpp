@@ -4,6 +4,7 @@
 #include "app/arena/ArenaOptions.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/ProjectSettings.h"
+#include "engine/core/Reflection.h"
 #include "engine/storage/Gzip.h"
 #include "support/EngineTest.h"
 
@@ -505,4 +506,75 @@ TEST_F(ArenaHostTest, FourFingersOpenAndCloseTheDebugPanel) {
     EXPECT_EQ(dump.find(panel, closed), std::string::npos) << dump.substr(closed);
 }
 
+int Play(std::vector<std::string> args, std::ostringstream& log, std::ostringstream& out) {
+    args.insert(args.begin(), {"play", "--content", ARENA_CONTENT_DIR});
+    log.str("");
+    out.str("");
+    return arena::ArenaMain(args, out, log);
+}
+
 } // namespace
+
+TEST(ArenaPlayTest, TheSameSeedPlaysTheSameMatchesAndMoves) {
+    std::string printed[2];
+    for (std::string& text : printed) {
+        std::ostringstream log, out;
+        ASSERT_EQ(Play({"--seed", "3", "--matches", "2", "--moves"}, log, out), 0) << log.str();
+        text = out.str();
+    }
+    EXPECT_EQ(printed[0], printed[1]);
+    static const std::regex summary(
+        R"(seed 3 match (\d) level (\S+) outcome (Victory|Defeat|Abort) round \d+ completion [0-9.]+ gems \d+ reached \d+ max-damage \d+ frames \d+)");
+    std::istringstream lines(printed[0]);
+    std::vector<std::string> levels;
+    int moves = 0;
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (std::regex_match(line, m, summary))
+            levels.push_back(m[2]);
+        else if (line.rfind("move ", 0) == 0)
+            ++moves;
+        else
+            ADD_FAILURE() << line;
+    }
+    ASSERT_EQ(levels.size(), 2u);
+    EXPECT_EQ(levels[0], "Training") << "a fresh profile starts in training";
+    EXPECT_NE(levels[1], "Training");
+    EXPECT_GT(moves, 0);
+}
+
+TEST(ArenaPlayTest, AScriptDecidesMovesAndAnUnknownTokenIsABadCommandLine) {
+    testing_support::TempDir folder;
+    const auto script = folder.Path() / "moves.txt";
+    std::ofstream(script) << "R L jump\n";
+    std::ostringstream log, out;
+    EXPECT_EQ(Play({"--script", script.string()}, log, out), 2);
+    EXPECT_NE(log.str().find("unknown script token 'jump'"), std::string::npos) << log.str();
+    EXPECT_EQ(out.str(), "");
+
+    std::ofstream(script) << "surrender\n";
+    ASSERT_EQ(Play({"--script", script.string(), "--json", "--moves"}, log, out), 0) << log.str();
+    EXPECT_NE(out.str().find("move 1 "), std::string::npos) << out.str();
+    std::istringstream lines(out.str());
+    std::string last;
+    for (std::string line; std::getline(lines, line);)
+        last = line;
+    const engine::Json json = engine::Json::parse(last);
+    EXPECT_EQ(json["outcome"], "Abort");
+    EXPECT_EQ(json["level"], "Training");
+    EXPECT_EQ(json["seed"], 0);
+}
+
+TEST(ArenaOptionsTest, ReadsThePlayCommand) {
+    auto options = Parse({"play", "--seed", "4", "--matches", "3", "--script", "s.txt", "--moves", "--json",
+                          "--data-dir", "d"});
+    EXPECT_EQ(options.command, ArenaOptions::Command::Play);
+    EXPECT_EQ(options.seed, 4u);
+    EXPECT_EQ(options.matches, 3);
+    EXPECT_EQ(options.scriptFile, "s.txt");
+    EXPECT_TRUE(options.moves);
+    EXPECT_TRUE(options.json);
+    EXPECT_EQ(options.dataDir, "d");
+    EXPECT_NE(ParseError({"play", "--matches", "0"}).find("--matches"), std::string::npos);
+    EXPECT_NE(ParseError({"play", "--frames", "3"}).find("--frames"), std::string::npos);
+}

@@ -86,6 +86,8 @@ public:
     void SetHealthValue(int health, int maxHealth);
     void SetShieldValue(int shield);
 
+    // The swipe panel's drag area, across which cards are swiped, and the side it flashes.
+
 private:
     engine::Ref<UICompetitor> _playerCompetitor;
     engine::Ref<UICompetitor> _rivalCompetitor;

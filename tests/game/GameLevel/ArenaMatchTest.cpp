@@ -10,6 +10,7 @@
 #include "game/GameData/GameResources.h"
 #include "game/GameLevel/ArenaLevel.h"
 #include "game/GameLevel/ArenaLevelData.h"
+#include "game/GameLevel/MatchDriver.h"
 #include "game/Player/GamePlayer.h"
 #include "game/UI/GameUI.h"
 #include "game/UI/ScreenSpace/Menus/UIArenaLevelEnd.h"
@@ -234,6 +235,69 @@ TEST_F(FixtureMatchTest, AWonLevelPaysItsGemsAndOpensTheNextOne) {
     EXPECT_EQ(result->RewardedGems, 130);
     EXPECT_EQ(TheGame()->Player()->GemCurrency(), gems + 130);
     EXPECT_EQ(TheGame()->Player()->GameLevelNumberReached(), 4);
+}
+
+// The match driver's bot swipes every card through injected touches and ends where the
+// simplest play does.
+class BotMatchTest : public FixtureMatchTest {
+protected:
+    game::MatchDriver::Summary BotPlays(int reached) {
+        StartAt(reached);
+        game::MatchDriver driver;
+        game::MatchDriver::EnterDueLevel();
+        for (int frame = 0; frame < 60 * 60 * 20 && !driver.Done(); ++frame) {
+            driver.Tick();
+            Step();
+        }
+        EXPECT_TRUE(driver.Done());
+        EXPECT_FALSE(driver.Moves().empty());
+        for (const std::string& move : driver.Moves())
+            EXPECT_TRUE(move.find(" R ") != std::string::npos || move.find(" L ") != std::string::npos ||
+                        move.find("close") != std::string::npos)
+                << move;
+        return driver.Done() ? driver.Summaries().front() : game::MatchDriver::Summary{};
+    }
+};
+
+TEST_F(BotMatchTest, LosesTheDueLevelInRoundFourForSeventyOneGems) {
+    const auto summary = BotPlays(7);
+    EXPECT_EQ(summary.level, "2.3");
+    EXPECT_EQ(summary.outcome, "Defeat");
+    EXPECT_EQ(summary.round, 4);
+    EXPECT_EQ(summary.gems, 71);
+    EXPECT_EQ(summary.reachedLevel, 7);
+}
+
+TEST_F(BotMatchTest, WinsTheEasyLevelForOneHundredThirtyGems) {
+    const auto summary = BotPlays(3);
+    EXPECT_EQ(summary.level, "1.3");
+    EXPECT_EQ(summary.outcome, "Victory");
+    EXPECT_EQ(summary.gems, 130);
+    EXPECT_EQ(summary.reachedLevel, 4);
+}
+
+TEST(MatchDriverScriptTest, ReadsTokensAndNamesAnUnknownOne) {
+    using game::MatchDriver;
+    const auto tokens = MatchDriver::ParseScript("R L\n buy 2 close\tsurrender");
+    ASSERT_EQ(tokens.size(), 5u);
+    EXPECT_EQ(tokens[0].action, MatchDriver::Action::Right);
+    EXPECT_EQ(tokens[1].action, MatchDriver::Action::Left);
+    EXPECT_EQ(tokens[2].action, MatchDriver::Action::Buy);
+    EXPECT_EQ(tokens[2].index, 2);
+    EXPECT_EQ(tokens[3].action, MatchDriver::Action::Close);
+    EXPECT_EQ(tokens[4].action, MatchDriver::Action::Surrender);
+    EXPECT_TRUE(MatchDriver::ParseScript(" \n").empty());
+    for (const char* bad : {"R jump", "buy", "buy x", "buy -1", "r"}) {
+        SCOPED_TRACE(bad);
+        try {
+            MatchDriver::ParseScript(bad);
+            ADD_FAILURE() << "accepted";
+        } catch (const engine::ArgumentException& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string(bad).substr(std::string(bad).rfind(' ') + 1)),
+                      std::string::npos)
+                << e.what();
+        }
+    }
 }
 
 TEST_F(FixtureMatchTest, ASurrenderDuringAPendingStepEndsTheMatchThere) {
