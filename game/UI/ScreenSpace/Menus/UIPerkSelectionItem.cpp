@@ -3,6 +3,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/CallableMethods.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -113,7 +114,17 @@ void UIPerkSelectionItem::OnClick() {
     if (!_perk) return;
     IPerk* perk = _perk;
     ArenaLevel* level = GameLevelOf<ArenaLevel>::Current();
-    const bool added = level && level->GetPlayerResources().TryAddPerk(perk);
+    // The perk's effects fly in from this offer.
+    const engine::Vector3 position = transform()->Position();
+    IPerk::ApplyPosition = engine::Vector2(position.x, position.y);
+    bool added = false;
+    try {
+        added = level && level->GetPlayerResources().TryAddPerk(perk);
+    } catch (...) {
+        IPerk::ApplyPosition.reset();
+        throw;
+    }
+    IPerk::ApplyPosition.reset();
     // Consumed either way: a perk that refused to apply is not offered again here.
     _perk = nullptr;
     _buttonPlus->SetInteractable(false);

@@ -31,6 +31,7 @@
 #include "game/UI/ScreenSpace/UITimer.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 
 namespace match_screens_test {
@@ -51,7 +52,12 @@ public:
     engine::Sprite* GetPictureBackground() const override { return nullptr; }
     std::string GetPictureLabel() const override { return "Fixed"; }
     std::string GetDescription() const override { return "Does nothing"; }
-    bool TryApply() override { return _applies; }
+    bool TryApply() override {
+        appliedFrom = ApplyPosition;
+        return _applies;
+    }
+
+    std::optional<engine::Vector2> appliedFrom;
 
 private:
     RarityType _rarity;
@@ -137,6 +143,11 @@ TEST_F(MatchScreensTest, ARefusedPerkIsConsumedButNotCharged) {
     EXPECT_EQ(Coins(), 30);
     EXPECT_EQ(item->Perk(), nullptr);
     EXPECT_FALSE(item->BuyButton()->interactable());
+    // The perk's effects start from the offer, and only while it applies.
+    ASSERT_TRUE(refusing.appliedFrom.has_value());
+    const engine::Vector3 offer = item->transform()->Position();
+    EXPECT_EQ(*refusing.appliedFrom, engine::Vector2(offer.x, offer.y));
+    EXPECT_FALSE(game::IPerk::ApplyPosition.has_value());
 }
 
 TEST_F(MatchScreensTest, OfferPricesAreTheRarityRangeRoundedToFive) {
