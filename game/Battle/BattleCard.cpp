@@ -2,7 +2,9 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/platform/Haptics.h"
 #include "engine/render/Sprite.h"
 #include "engine/routines/Routines.h"
@@ -22,6 +24,8 @@
 #include "game/GameLevel/ArenaLevel.h"
 #include "game/Player/MetaCard.h"
 #include "orvane/Extenders/Int32Extender.h"
+
+#include <cmath>
 
 namespace game {
 
@@ -46,6 +50,11 @@ constexpr float OtherBehind = 0.35f;
 constexpr float CavalryStartScale = 0.5f;
 constexpr float OtherStartScale = 0.8f;
 constexpr float PunchSeconds = 1.f;
+constexpr float ImpulseSeconds = 1.f;
+constexpr float ImpulseSmoothTime = 0.2f;
+constexpr float ImpulseMaxSpeed = 100.f;
+constexpr float TiltSharpness = 5.f;
+constexpr float TiltReachedDot = 0.9999f;
 
 std::string_view FactionName(UnitData::FactionType faction) {
     for (const auto& [value, name] : engine::EnumNames<UnitData::FactionType>::values)
@@ -320,7 +329,51 @@ engine::Routine BattleCard::OnAttackSequencerAdd(AttackSequencer* attackSequence
     }
 }
 
+void BattleCard::AddImpulse(const engine::Vector3& velocity) {
+    _impulseHandle.Kill();
+    _impulseHandle =
+        engine::Routines::Run(ImpulseRoutine(velocity), engine::RoutinePhase::LateUpdate, sceneObject());
+}
+
+engine::Routine BattleCard::ImpulseRoutine(engine::Vector3 velocity) {
+    engine::Transform* content = _contentTransform.Get();
+    if (!content) co_return;
+    const float end = engine::Routines::LocalTime() + ImpulseSeconds;
+    while (engine::Routines::LocalTime() < end) {
+        content->SetPosition(engine::Vector3::SmoothDamp(content->Position(), transform()->Position(),
+                                                         velocity, ImpulseSmoothTime, ImpulseMaxSpeed,
+                                                         engine::Time::DeltaTime()));
+        co_yield engine::Routines::NextFrame();
+    }
+    content->SetLocalPosition(engine::Vector3());
+}
+
+void BattleCard::SetTilt(const engine::Vector2& value) {
+    _tilt = value;
+    if (!_tiltHandle.IsRunning())
+        _tiltHandle = engine::Routines::Run(TiltRoutine(), engine::RoutinePhase::LateUpdate, sceneObject());
+}
+
+engine::Routine BattleCard::TiltRoutine() {
+    engine::Transform* content = _contentTransform.Get();
+    if (!content) co_return;
+    while (Enabled()) {
+        const engine::Quaternion target = engine::Quaternion::Euler(_tilt.x, _tilt.y, 0);
+        const engine::Quaternion reached = engine::Quaternion::Slerp(
+            content->LocalRotation(), target, 1.f - std::exp(-TiltSharpness * engine::Time::DeltaTime()));
+        // Either sign of a unit quaternion is the same rotation.
+        if (std::abs(engine::Quaternion::Dot(target, reached)) > TiltReachedDot) {
+            content->SetLocalRotation(target);
+            co_return;
+        }
+        content->SetLocalRotation(reached);
+        co_yield engine::Routines::NextFrame();
+    }
+}
+
 void BattleCard::OnDisable() {
+    _impulseHandle.Kill();
+    _tiltHandle.Kill();
     if (engine::Transform* content = _contentTransform.Get()) {
         content->SetLocalPosition(engine::Vector3());
         content->SetLocalRotation(engine::Quaternion::Identity());

@@ -4,8 +4,11 @@
 #include "engine/core/Codec.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/Sprite.h"
 #include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
 #include "game/Characters/UnitData.h"
 
 #include <memory>
@@ -94,6 +97,14 @@ public:
     // As TryPowerUp; refused for the card's own faction.
     bool TryChangeFaction(UnitData::FactionType faction, bool isInstant);
 
+    // Pushes the content off the card at `velocity` (world units a second); it springs back
+    // under the card within a second. A new push replaces the running one.
+    void AddImpulse(const engine::Vector3& velocity);
+    // Leans the content by (x, y) degrees about its own axes, eased in; a new value only moves
+    // the target of the running lean.
+    void SetTilt(const engine::Vector2& value);
+    engine::Vector2 Tilt() const { return _tilt; }
+
     engine::Transform* ContentTransform() const { return _contentTransform.Get(); }
     engine::Image* PortraitImage() const { return _portraitImage.Get(); }
     engine::Image* GlowImage() const { return _glowImage.Get(); }
@@ -113,6 +124,8 @@ private:
     void ApplyInstant(int power, UnitData::FactionType faction);
     engine::Routine PerkChangeRoutine();
     engine::Routine BonusShake();
+    engine::Routine ImpulseRoutine(engine::Vector3 velocity);
+    engine::Routine TiltRoutine();
 
     engine::Ref<engine::Transform> _contentTransform;
     engine::Ref<engine::Image> _categoryImage01;
@@ -136,6 +149,9 @@ private:
     engine::Ref<game::UnitCharacter> _unitCharacter;
     bool _interactable = true;
     GlowType _glowType = GlowType::None;
+    engine::Vector2 _tilt;
+    engine::RoutineHandle _impulseHandle;
+    engine::RoutineHandle _tiltHandle;
 };
 
 } // namespace game

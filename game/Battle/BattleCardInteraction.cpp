@@ -12,9 +12,11 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Battle/BattleCard.h"
+#include "game/Battle/EnemyBoard.h"
 #include "game/Battle/PlayerBoard.h"
 #include "game/GameLevel/ArenaLevel.h"
 #include "game/UI/GameUI.h"
+#include "game/UI/ScreenSpace/UIBattleCardInfo.h"
 #include "game/UI/ScreenSpace/UIHUD.h"
 #include "game/UI/ScreenSpace/UISwipeCards.h"
 
@@ -53,6 +55,17 @@ UISwipeCards* SwipePanel() {
 
 void Flash(UISwipeCards::FlashColorType type) {
     if (UISwipeCards* panel = SwipePanel()) panel->SetFlashColor(type);
+}
+
+// How every enemy fares against the dragged card; no card clears it.
+void ShowDamageModifiers(BattleCard* card) {
+    ArenaLevel* level = GameLevelOf<ArenaLevel>::Current();
+    if (EnemyBoard* enemies = level ? level->GetEnemyBoard() : nullptr) enemies->ShowDamageModifiers(card);
+}
+
+UIBattleCardInfo* CardInfo() {
+    UIHUD* hud = HUD();
+    return hud ? hud->BattleCardInfo() : nullptr;
 }
 
 // The drag area's rectangle width and height and its world x, as they are (the pointer's
@@ -119,6 +132,8 @@ void BattleCardInteraction::BeginDrag(int pointerId, const engine::Vector2& posi
     transform()->SetAsLastSibling();
     sceneObject()->SetLayer(engine::LayerMask::NameToLayer("UI"));
     _battleCard->SetGlow(BattleCard::GlowType::None);
+    ShowDamageModifiers(_battleCard);
+    if (UIBattleCardInfo* info = CardInfo()) info->Show(*_battleCard);
     Drag(pointerId, position);
 }
 
@@ -144,10 +159,14 @@ void BattleCardInteraction::Finish(const engine::Vector2& position, bool place) 
     }
     _currentDrag = nullptr;
     SetDragPosition(std::nullopt);
-    _tilt = engine::Vector2::Zero();
-    _lastImpulse = ReleaseImpulse(v);
+    if (place && _battleCard) {
+        _battleCard->SetTilt(engine::Vector2::Zero());
+        _battleCard->AddImpulse(ReleaseImpulse(v));
+    }
     _velocitySampler.Clear();
     Flash(UISwipeCards::FlashColorType::None);
+    ShowDamageModifiers(nullptr);
+    if (UIBattleCardInfo* info = CardInfo()) info->Hide();
     sceneObject()->SetLayer(engine::LayerMask::NameToLayer("Default"));
 }
 
@@ -172,8 +191,9 @@ void BattleCardInteraction::LateUpdate() {
     _velocitySampler.Sample(target, t);
     const engine::Vector3 local =
         camera->transform()->InverseTransformDirection(_velocitySampler.GetVelocity());
-    _tilt = engine::Vector2(engine::Mathf::Clamp(10.f * local.x, -15.f, 15.f),
-                            engine::Mathf::Clamp(-10.f * local.y, -15.f, 15.f));
+    if (_battleCard)
+        _battleCard->SetTilt(engine::Vector2(engine::Mathf::Clamp(10.f * local.x, -15.f, 15.f),
+                                             engine::Mathf::Clamp(-10.f * local.y, -15.f, 15.f)));
 
     const float dt = engine::Time::DeltaTime();
     engine::Transform* own = transform();
@@ -200,10 +220,6 @@ void BattleCardInteraction::OnDisable() {
 
 void BattleCardInteraction::OnDestroy() {
     if (_currentDrag == this) Finish(_dragPosition.value_or(engine::Vector2::Zero()), false);
-}
-
-bool BattleCardInteraction::IsRaycastLocationValid(const engine::Vector2&, const engine::Camera*) const {
-    return _battleCard && _battleCard->Interactable();
 }
 
 void BattleCardInteraction::OnPointerDown(engine::PointerEventData& eventData) {

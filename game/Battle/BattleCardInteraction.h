@@ -4,7 +4,6 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/EventHandlers.h"
-#include "engine/ui/ICanvasRaycastFilter.h"
 #include "game/Utils/VelocitySampler.h"
 
 #include <optional>
@@ -22,8 +21,7 @@ class BattleCardInteraction : public engine::Behaviour,
                               public engine::IPointerUpHandler,
                               public engine::IBeginDragHandler,
                               public engine::IDragHandler,
-                              public engine::IEndDragHandler,
-                              public engine::ICanvasRaycastFilter {
+                              public engine::IEndDragHandler {
     ENGINE_OBJECT(BattleCardInteraction, engine::Behaviour)
 public:
     static constexpr float DeltaXThreshold = 0.5f;
@@ -53,14 +51,7 @@ public:
     static float SmoothTime(float t);
 
     BattleCard* Card() const { return _battleCard; }
-    // The lean while dragged (degrees about x and y) and the last release's impulse, kept for
-    // the card's looks.
-    engine::Vector2 Tilt() const { return _tilt; }
-    engine::Vector3 LastImpulse() const { return _lastImpulse; }
 
-    // Only an interactable card is hit: the press goes through the others to what lies behind.
-    bool IsRaycastLocationValid(const engine::Vector2& screenPoint,
-                                const engine::Camera* eventCamera) const override;
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
     void OnBeginDrag(engine::PointerEventData& eventData) override;
@@ -86,8 +77,6 @@ private:
 
     BattleCard* _battleCard = nullptr;
     VelocitySampler _velocitySampler{10};
-    engine::Vector2 _tilt;
-    engine::Vector3 _lastImpulse;
 };
 
 } // namespace game

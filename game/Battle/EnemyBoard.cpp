@@ -94,6 +94,11 @@ void EnemyBoard::Clear() {
     _enemyCharacters.clear();
 }
 
+void EnemyBoard::ShowDamageModifiers(BattleCard* battleCard) {
+    for (UnitCharacter* enemy : _enemyCharacters)
+        enemy->ShowDamageModifier(battleCard);
+}
+
 void EnemyBoard::UnregisterCharacter(UnitCharacter* enemyCharacter) {
     auto at = std::find(_enemyCharacters.begin(), _enemyCharacters.end(), enemyCharacter);
     if (at != _enemyCharacters.end()) _enemyCharacters.erase(at);

@@ -9,6 +9,7 @@
 
 namespace game {
 
+class BattleCard;
 class UnitCharacter;
 
 // The enemy's side of the match: it turns the next wave's spawn entries into up to five figures
@@ -41,6 +42,8 @@ public:
     void Clear();
     // Called by a figure as it dies; the figure stays on the board until it is cleared.
     void UnregisterCharacter(UnitCharacter* enemyCharacter);
+    // Every living figure shows how the card fares against it; no card clears the display.
+    void ShowDamageModifiers(BattleCard* battleCard);
 
     // Magic 1, Ranged 2, Infantry 3, Cavalry 4. ArgumentOutOfRangeException ("category") for
     // any other value.

@@ -12,6 +12,8 @@
 #include "game/GameLevel/ArenaLevel.h"
 #include "game/Player/IUnitMetaCard.h"
 #include "game/Player/UnitDeck.h"
+#include "game/UI/GameUI.h"
+#include "game/UI/ScreenSpace/UIBattleDeck.h"
 #include "orvane/Extenders/ListExtender.h"
 #include "orvane/Extenders/StringExtender.h"
 #include "orvane/Utils/DebugUtils.h"
@@ -61,8 +63,12 @@ std::string_view FactionName(UnitData::FactionType faction) {
     return {};
 }
 
-// Copies of the board's deck cards live on the battle deck screen, not built yet: the instant
-// changes to the deck are the whole effect until it shows them.
+UIBattleDeck* DeckScreen() {
+    return GameUI::HasInstance() ? GameUI::Instance()->BattleDeck() : nullptr;
+}
+
+// The board's deck cards change at once (they stay hidden); a second later the deck screen's
+// copies of them play the change.
 engine::Routine CardChangeRoutine(std::vector<BattleCard*>& buffer, int count,
                                   std::function<bool(BattleCard*, bool)> change) {
     orvane::ListExtender::Shuffle(buffer);
@@ -70,6 +76,9 @@ engine::Routine CardChangeRoutine(std::vector<BattleCard*>& buffer, int count,
     for (BattleCard* card : changed)
         change(card, true);
     co_yield engine::Routines::WaitForSeconds(CardChangeSeconds);
+    if (UIBattleDeck* screen = DeckScreen())
+        for (BattleCard* card : changed)
+            if (BattleCard* copy = screen->Item(card)) change(copy, false);
     co_yield engine::Routines::WaitForSeconds(CardAnimationSeconds);
 }
 
@@ -202,8 +211,13 @@ bool PerkCardBehaviour::TryApply() {
                                            : PerkData::UpgradeCards::BattleCardBuffer;
     buffer = std::move(eligible);
     const int count = std::min(PerkCardCount(Rarity()), int(buffer.size()));
-    board->StartRoutine(CardChangeRoutine(
-        buffer, count, [this](BattleCard* card, bool instant) { return ChangeCard(card, instant); }));
+    engine::Routine routine = CardChangeRoutine(
+        buffer, count, [this](BattleCard* card, bool instant) { return ChangeCard(card, instant); });
+    // Without an interface the deck still changes; there is just nothing to watch.
+    if (UIBattleDeck* screen = DeckScreen())
+        screen->PlayAnimation(std::move(routine));
+    else
+        board->StartRoutine(std::move(routine));
     return true;
 }
 

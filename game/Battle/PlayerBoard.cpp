@@ -116,11 +116,18 @@ std::string PlayerBoard::LevelName() const {
 void PlayerBoard::SetHandCapacity(int value) {
     _handCapacity = std::clamp(value, 1, MaxCapacity);
     ShowSlots();
+    ClampMoveLeft();
 }
 
 void PlayerBoard::SetDiscardCapacity(int value) {
     _discardCapacity = std::clamp(value, 1, MaxCapacity);
     ShowSlots();
+    ClampMoveLeft();
+}
+
+// A smaller board cannot leave more moves than it now allows.
+void PlayerBoard::ClampMoveLeft() {
+    if (_moveLeft > MoveCount()) SetMoveLeft(_moveLeft);
 }
 
 void PlayerBoard::ShowSlots() {

@@ -113,6 +113,7 @@ private:
     BattleCard* GetUI(BattleCard* card) const;
     void SetCurrentCard(BattleCard* card);
     void ShowSlots();
+    void ClampMoveLeft();
     engine::Vector3 DeckPosition(const BattleCard* card) const;
     std::string LevelName() const;
     engine::Routine MoveRoutine(BattleCard* card, bool isDiscard);

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIDriver.h"
 #include "game/Battle/BattleCard.h"
@@ -13,10 +14,10 @@
 #include "game/Game.h"
 #include "game/GameLevel/ArenaLevel.h"
 #include "game/Player/GamePlayer.h"
+#include "game/UI/ButtonPlus.h"
 #include "game/UI/GameUI.h"
 #include "game/UI/ScreenSpace/Menus/UIArenaLevelEnd.h"
 #include "game/UI/ScreenSpace/Menus/UIMeta.h"
-#include "game/UI/ButtonPlus.h"
 #include "game/UI/ScreenSpace/Menus/UIPerkSelection.h"
 #include "game/UI/ScreenSpace/Menus/UIPerkSelectionItem.h"
 #include "game/UI/ScreenSpace/UIHUD.h"
@@ -33,10 +34,10 @@ namespace {
 using Level = GameLevelOf<ArenaLevel>;
 
 constexpr int FingerId = 0;
-// Frames left to the board after a release before the next swipe, and to the hub before the
-// next match.
+// Frames left to the board after a release before the next swipe.
 constexpr int SettleFrames = 2;
-constexpr int HubFrames = 60;
+// Frames a tap on the result or the hub gets to take effect before it is tried again.
+constexpr int RetapFrames = 120;
 // Frames the shop gets to take a tap (its hiding takes about a second).
 constexpr int ShopFrames = 90;
 // A match still running after this many frames (30 simulated minutes at 60 a second) is stuck.
@@ -56,6 +57,18 @@ const char* OutcomeName(ArenaLevel::Outcome outcome) {
 
 GameUI* UI() {
     return GameUI::HasInstance() ? GameUI::Instance() : nullptr;
+}
+
+constexpr const char* ResultTapPath = "GameUI/ArenaLevelEnd/Panel/Tap";
+constexpr const char* BattleButtonPath = "GameUI/Meta/Content/Panels/Battle/BattleButton";
+
+// Whether the button at `path` is on screen, not under the black fade, and takes a tap.
+bool IsLive(const char* path) {
+    GameUI* ui = UI();
+    if (!ui || ui->FadeScreenCount() > 0 || ui->FadeScreenColor().a > 0.f) return false;
+    engine::SceneObject* object = engine::UIDriver::Find(path);
+    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    return button && button->IsActiveAndEnabled() && button->IsInteractable();
 }
 
 } // namespace
@@ -129,11 +142,13 @@ void MatchDriver::Tick() {
     switch (_phase) {
     case Phase::WaitLevel:
         if (level && level->State() != ArenaLevel::StateType::End) {
-            // Every match after the first is entered from the hub, which shows its introduction.
-            if (!_summaries.empty()) level->ShowIntroduction = true;
             _frames = 0;
+            _waitFrames = 0;
             _phase = Phase::Playing;
+            return;
         }
+        // A tap that landed on nothing (the hub still fading in) is tried again.
+        if (!_summaries.empty() && --_waitFrames <= 0) _phase = Phase::WaitHub;
         return;
     case Phase::Playing:
         if (!level) return;
@@ -152,6 +167,7 @@ void MatchDriver::Tick() {
             summary.maxDamage = result.MaxDamage;
             summary.frames = _frames;
             _summaries.push_back(summary);
+            _waitFrames = 0;
             _phase = Phase::Leaving;
             if (OnMatchEnd) OnMatchEnd(summary);
             return;
@@ -164,17 +180,23 @@ void MatchDriver::Tick() {
         Play(level);
         return;
     case Phase::Leaving:
-        if (UIArenaLevelEnd* end = UI() ? UI()->ArenaLevelEnd() : nullptr; end && end->IsShown())
-            end->Continue();
         if (!level) {
-            _waitFrames = HubFrames;
             _phase = Phase::WaitHub;
+            return;
+        }
+        if (UIArenaLevelEnd* end = UI() ? UI()->ArenaLevelEnd() : nullptr;
+            --_waitFrames <= 0 && end && end->IsShown() && IsLive(ResultTapPath)) {
+            engine::UIDriver::Tap(ResultTapPath, FingerId);
+            _waitFrames = RetapFrames;
         }
         return;
     case Phase::WaitHub:
-        if (--_waitFrames > 0) return;
-        EnterDueLevel();
-        _phase = Phase::WaitLevel;
+        if (UIMeta* meta = UI() ? UI()->Meta() : nullptr;
+            meta && meta->IsShown() && !meta->IsContentHidden() && IsLive(BattleButtonPath)) {
+            engine::UIDriver::Tap(BattleButtonPath, FingerId);
+            _waitFrames = RetapFrames;
+            _phase = Phase::WaitLevel;
+        }
         return;
     }
 }
@@ -223,8 +245,8 @@ void MatchDriver::PlayShop(ArenaLevel* level) {
         if (affordable(index))
             buy(index);
         else
-            Log(level, "buy " + std::to_string(token->index) + " refused: " +
-                           (index < items.size() ? "not affordable" : "no such offer"));
+            Log(level, "buy " + std::to_string(token->index) +
+                           " refused: " + (index < items.size() ? "not affordable" : "no such offer"));
         return;
     }
     if (!token || token->action != Action::Close) {

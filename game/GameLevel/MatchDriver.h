@@ -16,7 +16,8 @@ class BattleCard;
 
 // Plays whole matches the way a player would, for tests, the host and the benchmark: each
 // current card is swiped through injected touches into the hand or onto the discard pile, the
-// perk shop is worked and closed, and the result's continue is pressed. A script may decide
+// perk shop is worked and closed, the result's continue is tapped once it is live, and every
+// match after the first is entered by a tap on the hub's battle button. A script may decide
 // moves; the bot decides the rest. It draws nothing from the engine's generator, so a run with
 // the same seed and content repeats exactly.
 //
@@ -56,7 +57,7 @@ public:
     // Told as each match ends.
     std::function<void(const Summary&)> OnMatchEnd;
 
-    // Leaves the hub for the player's due level, as its battle button does.
+    // Leaves the hub for the player's due level at once, without the battle button's wait.
     static void EnterDueLevel();
     // The drag area's screen point at nx (its half widths from its centre), halfway up it.
     static std::optional<engine::Vector2> DragAreaPoint(float nx);

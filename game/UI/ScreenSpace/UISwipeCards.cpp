@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Battle/BattleCardInteraction.h"
 #include "game/Battle/PlayerBoard.h"
 #include "game/GameLevel/ArenaLevel.h"
 #include "game/UI/ButtonPlus.h"
@@ -97,6 +98,8 @@ BattleCard* UISwipeCards::CurrentCard() const {
 }
 
 void UISwipeCards::MoveCurrentCard(bool isDiscard) {
+    // A running swipe owns the card until it is released.
+    if (BattleCardInteraction::DragPosition()) return;
     PlayerBoard* board = Board();
     BattleCard* card = board ? board->CurrentCard() : nullptr;
     if (!card) return;

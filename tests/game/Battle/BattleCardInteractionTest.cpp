@@ -2,23 +2,35 @@
 
 #include "../GameTestSupport.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/math/Quaternion.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UIDump.h"
 #include "game/Battle/BattleCard.h"
+#include "game/Battle/EnemyBoard.h"
 #include "game/Battle/PlayerBoard.h"
+#include "game/Battle/UnitCharacter.h"
+#include "game/Characters/UnitDataCategoryExtender.h"
 #include "game/Game.h"
 #include "game/GameLevel/ArenaLevel.h"
 #include "game/GameLevel/MatchDriver.h"
 #include "game/UI/GameUI.h"
+#include "game/UI/ScreenSpace/UIBattleCardInfo.h"
 #include "game/UI/ScreenSpace/UIHUD.h"
 #include "game/UI/ScreenSpace/UISwipeCards.h"
+#include "game/UI/UIHealthBar.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace battle_card_interaction_test {
 
 using game::BattleCardInteraction;
 using Flash = game::UISwipeCards::FlashColorType;
+using Glow = game::UIHealthBar::GlowType;
 using Release = BattleCardInteraction::Release;
 using Level = game::GameLevelOf<game::ArenaLevel>;
 using engine::Vector2;
@@ -201,25 +213,118 @@ TEST_F(BattleCardInteractionTest, ASecondFingerStartsAndEndsNothing) {
     EXPECT_EQ(Board()->SelectedCards().front(), card);
 }
 
-TEST_F(BattleCardInteractionTest, AFlickGivesTheCardAnImpulseAlongIt) {
+TEST_F(BattleCardInteractionTest, ADragTiltsTheCardAndTheReleasePushesItsContent) {
     const float h = AreaHeight();
     game::BattleCard* card = Board()->CurrentCard();
-    auto* interaction = card->GetComponent<BattleCardInteraction>();
+    engine::Transform* content = card->ContentTransform();
+    ASSERT_NE(content, nullptr);
     engine::Input::TouchDown(0, CardPoint());
     Step();
     engine::Input::TouchMove(0, AreaPoint(-0.6f, 0.5f * h));
-    Step(10);
-    EXPECT_EQ(interaction->Tilt(), Vector2::Zero()) << "a card held still does not lean";
+    Step(20);
+    EXPECT_EQ(card->Tilt(), Vector2::Zero()) << "a card held still does not lean";
     engine::Input::TouchMove(0, AreaPoint(0.f, 0.5f * h));
     Step();
-    EXPECT_GT(interaction->Tilt().x, 0.f) << "the card leans in the drag direction";
+    EXPECT_GT(card->Tilt().x, 0.f) << "the card leans in the drag direction";
+    EXPECT_LE(card->Tilt().x, 15.f);
+    EXPECT_LT(std::abs(engine::Quaternion::Dot(content->LocalRotation(), engine::Quaternion::Identity())),
+              0.99999f)
+        << "the content turns towards the lean";
     engine::Input::TouchMove(0, AreaPoint(0.6f, 0.5f * h));
     Step();
     engine::Input::TouchUp(0);
     Step();
-    EXPECT_GT(interaction->LastImpulse().x, 0.f);
-    EXPECT_LE(interaction->LastImpulse().Magnitude(), 20.0001f);
-    EXPECT_EQ(interaction->Tilt(), Vector2::Zero());
+    EXPECT_EQ(card->Tilt(), Vector2::Zero());
+    EXPECT_GT((content->Position() - card->transform()->Position()).Magnitude(), 0.01f)
+        << "the release pushes the content off the card";
+    StepSeconds(1.2f);
+    EXPECT_EQ(content->LocalPosition(), Vector3::Zero()) << "back under the card after a second";
+    EXPECT_GT(std::abs(engine::Quaternion::Dot(content->LocalRotation(), engine::Quaternion::Identity())),
+              0.9999f);
+}
+
+// The card's own looks, on a card lying still on the deck.
+TEST_F(BattleCardInteractionTest, AnImpulseOvershootsAlongItAndATiltEasesInExactly) {
+    game::BattleCard* card = Board()->CurrentCard();
+    engine::Transform* content = card->ContentTransform();
+    card->AddImpulse({5, 0, 0});
+    Step(3);
+    const Vector3 offset = content->Position() - card->transform()->Position();
+    EXPECT_GT(offset.x, 0.05f);
+    EXPECT_NEAR(offset.y, 0.f, 1e-4f);
+    card->AddImpulse({0, -5, 0});
+    Step(3);
+    EXPECT_LT(content->Position().y - card->transform()->Position().y, 0.f) << "a new push replaces the old";
+    StepSeconds(1.1f);
+    EXPECT_EQ(content->LocalPosition(), Vector3::Zero());
+
+    card->SetTilt({10, -5});
+    const engine::Quaternion target = engine::Quaternion::Euler(10, -5, 0);
+    Step();
+    EXPECT_LT(std::abs(engine::Quaternion::Dot(content->LocalRotation(), target)), 0.9999f) << "eased in";
+    StepSeconds(3.f);
+    EXPECT_EQ(content->LocalRotation(), target) << "set exactly once close enough";
+}
+
+TEST_F(BattleCardInteractionTest, ADragShowsTheCardsDetailsAndHowEachEnemyFaresUntilItEnds) {
+    const float h = AreaHeight();
+    game::BattleCard* card = Board()->CurrentCard();
+    game::UIBattleCardInfo* info = HUD()->BattleCardInfo();
+    const auto& enemies = Level::Current()->GetEnemyBoard()->EnemyCharacters();
+    ASSERT_FALSE(enemies.empty());
+    auto glows = [&] {
+        std::vector<game::UIHealthBar::GlowType> found;
+        for (game::UnitCharacter* enemy : enemies)
+            found.push_back(enemy->HealthBar()->glowType());
+        return found;
+    };
+    std::vector<game::UIHealthBar::GlowType> expected;
+    const auto [weak, strong] = game::UnitDataCategoryExtender::GetWeakAndStrong(card->Category());
+    for (game::UnitCharacter* enemy : enemies) {
+        const auto category = enemy->MetaCard()->Data()->Category();
+        expected.push_back(card->Category() == game::UnitData::CategoryType::Magic ? Glow::None
+                           : category == weak                                      ? Glow::Weak
+                           : category == strong                                    ? Glow::Strong
+                                                                                   : Glow::None);
+    }
+    EXPECT_FALSE(info->sceneObject()->ActiveSelf());
+
+    engine::Input::TouchDown(0, CardPoint());
+    Step();
+    EXPECT_TRUE(info->sceneObject()->ActiveSelf());
+    const std::string dump = engine::DumpUI(info->sceneObject());
+    EXPECT_NE(dump.find(" (" + std::to_string(card->Power()) + ")"), std::string::npos) << dump;
+    EXPECT_EQ(glows(), expected);
+
+    engine::Input::TouchMove(0, AreaPoint(0.75f, 0.5f * h));
+    Step(20);
+    engine::Input::TouchUp(0);
+    Step(2);
+    EXPECT_FALSE(info->sceneObject()->ActiveSelf());
+    EXPECT_EQ(glows(), std::vector<Glow>(enemies.size(), Glow::None));
+}
+
+// The HUD's buttons wait for a running swipe: a tap of another finger meanwhile moves nothing.
+TEST_F(BattleCardInteractionTest, SelectAndDiscardDoNothingWhileACardIsDragged) {
+    const float h = AreaHeight();
+    const int moves = Board()->MoveLeft();
+    engine::Input::TouchDown(0, CardPoint());
+    Step();
+    engine::Input::TouchMove(0, AreaPoint(0.2f, 0.5f * h));
+    Step(3);
+    for (const char* path : {"GameUI/HUD/Bottom/Select", "GameUI/HUD/Bottom/Discard"}) {
+        engine::UIDriver::Tap(path, 1);
+        Step(3);
+    }
+    EXPECT_TRUE(Board()->SelectedCards().empty());
+    EXPECT_TRUE(Board()->DiscardedCards().empty());
+    EXPECT_EQ(Board()->MoveLeft(), moves);
+    engine::Input::TouchUp(0);
+    Step(2);
+    WaitForCard();
+    engine::UIDriver::Tap("GameUI/HUD/Bottom/Select", 1);
+    Step(3);
+    EXPECT_EQ(Board()->SelectedCards().size(), 1u) << "once released they work again";
 }
 
 // A card disabled mid-drag (its level left) lets the drag go without a move: later drags work.

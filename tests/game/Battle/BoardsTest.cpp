@@ -118,18 +118,18 @@ TEST_F(PlayerBoardTest, MovesSpendMovesRespectCapacitiesAndReplacingIsFree) {
     EXPECT_TRUE(board->MoveCard(first, false));
     EXPECT_FALSE(board->MoveCard(board->CurrentCard(), false)) << "refused while animating";
     Settle();
-    EXPECT_EQ(board->MoveLeft(), 6) << "9, within the new move count of 1 + 5";
+    EXPECT_EQ(board->MoveLeft(), 5) << "the new move count of 1 + 5, less the move";
     BattleCard* second = board->CurrentCard();
     EXPECT_NE(second, first);
     EXPECT_FALSE(board->MoveCard(second, false)) << "the hand is full";
     EXPECT_EQ(board->CurrentCard(), second);
     EXPECT_TRUE(board->MoveCard(first, false)) << "re-placing is free";
     Settle();
-    EXPECT_EQ(board->MoveLeft(), 6);
+    EXPECT_EQ(board->MoveLeft(), 5);
     EXPECT_TRUE(board->MoveCard(second, true));
     Settle();
     EXPECT_EQ(board->DiscardedCards().front(), second);
-    EXPECT_EQ(board->MoveLeft(), 5);
+    EXPECT_EQ(board->MoveLeft(), 4);
 }
 
 TEST_F(PlayerBoardTest, AForcedSideRefusesTheOtherUntilAMovePassesIt) {
@@ -144,11 +144,15 @@ TEST_F(PlayerBoardTest, AForcedSideRefusesTheOtherUntilAMovePassesIt) {
 }
 
 TEST_F(PlayerBoardTest, SettersClampTheirValues) {
+    ASSERT_EQ(board->MoveLeft(), 10);
     board->SetHandCapacity(7);
     EXPECT_EQ(board->HandCapacity(), 5);
     board->SetDiscardCapacity(0);
     EXPECT_EQ(board->DiscardCapacity(), 1);
     EXPECT_EQ(board->MoveCount(), 6);
+    EXPECT_EQ(board->MoveLeft(), 6) << "a smaller board leaves no more moves than it allows";
+    board->SetDiscardCapacity(3);
+    EXPECT_EQ(board->MoveLeft(), 6) << "a larger one gives none by itself";
     board->SetHealth(-10);
     EXPECT_EQ(board->Health(), 0);
     const int shield = board->Shield();

@@ -14,6 +14,8 @@
 #include "game/Player/GamePlayer.h"
 #include "game/Player/IUnitMetaCard.h"
 #include "game/Player/UnitDeck.h"
+#include "game/UI/GameUI.h"
+#include "game/UI/ScreenSpace/UIBattleDeck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,6 +125,40 @@ TEST_F(PerkTest, UpgradesRaiseTheirCountOfDeckCardsAtOnceAndNothingAtFullPower) 
     for (auto* instance : Instances<PerkData::UpgradeCards>())
         EXPECT_EQ(instance->GetDrawWeight(), 0.f);
     EXPECT_FALSE(perk->TryApply());
+}
+
+// The board's cards change at once and stay hidden; the deck screen opens and its copies of
+// those cards play the change a second later, then it closes by itself.
+TEST_F(PerkTest, ACardPerkPlaysOnTheDeckScreensCopiesThenClosesIt) {
+    game::UIBattleDeck* deck = game::GameUI::Instance()->BattleDeck();
+    auto* perk = Instances<PerkData::UpgradeCards>()[0];
+    perk->SetRarity(R::Uncommon);
+    std::vector<int> before;
+    for (BattleCard* card : board->Deck())
+        before.push_back(card->Power());
+    ASSERT_TRUE(perk->TryApply());
+    EXPECT_TRUE(deck->Enabled());
+    EXPECT_TRUE(deck->IsPlayingAnimation());
+    std::vector<BattleCard*> changed;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (board->Deck()[i]->Power() != before[i]) changed.push_back(board->Deck()[i]);
+    ASSERT_EQ(changed.size(), 2u);
+    auto copyText = [&](BattleCard* card) { return deck->Item(card)->PowerText()->Text(); };
+    for (BattleCard* card : changed) {
+        ASSERT_NE(deck->Item(card), nullptr);
+        EXPECT_EQ(deck->Item(card)->Power(), card->Power() - 1) << "the copy shows the old power first";
+    }
+    StepSeconds(1.1f);
+    for (BattleCard* card : changed) {
+        EXPECT_EQ(deck->Item(card)->Power(), card->Power());
+        EXPECT_EQ(copyText(card), std::to_string(card->Power() - 1)) << "while it shakes";
+    }
+    StepSeconds(1.f);
+    for (BattleCard* card : changed)
+        EXPECT_EQ(copyText(card), std::to_string(card->Power()));
+    StepSeconds(2.5f);
+    EXPECT_FALSE(deck->Enabled()) << "closed when the perk's routine ends";
+    EXPECT_FALSE(deck->IsPlayingAnimation());
 }
 
 TEST_F(PerkTest, ASlotPerkChangesOnlyItsUnitsCards) {
