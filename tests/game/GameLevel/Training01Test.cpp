@@ -175,15 +175,17 @@ TEST_F(Training01Test, TheScriptForcesEveryPickPointsAtTheBuySlotAndLeavesTheBut
 }
 
 // A training left while a hand waits or loops keeps neither on the HUD, nor the buy slot's
-// listener.
+// listener: the match ending, or the guide switched off with the hand still up.
 TEST_F(Training01Test, LeavingMidGuideStopsBothHands) {
     struct Case {
         const char* name;
         bool atBuySlot;
-        ArenaLevel::Outcome outcome;
+        std::optional<ArenaLevel::Outcome> outcome; // none: the guide is switched off
     };
     const Case cases[] = {{"defeat at the buy slot", true, ArenaLevel::Outcome::Defeat},
-                          {"win while the drag hand loops", false, ArenaLevel::Outcome::Victory}};
+                          {"win while the drag hand loops", false, ArenaLevel::Outcome::Victory},
+                          {"switched off at the buy slot", true, std::nullopt},
+                          {"switched off while the drag hand loops", false, std::nullopt}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (&c != cases) {
@@ -193,6 +195,7 @@ TEST_F(Training01Test, LeavingMidGuideStopsBothHands) {
                 return Level::Current() && Level::Current()->State() == ArenaLevel::StateType::Battle;
             }));
         }
+        ASSERT_EQ(Level::Current()->sceneObject()->Name(), "Training");
         const std::size_t listeners = BuyButton()->OnClick().ListenerCount();
         if (c.atBuySlot) {
             ASSERT_NO_FATAL_FAILURE(PlayToTheBuySlot());
@@ -200,10 +203,15 @@ TEST_F(Training01Test, LeavingMidGuideStopsBothHands) {
         } else {
             ASSERT_TRUE(StepUntil(DragHandShown));
         }
-        Level::Current()->End(c.outcome);
-        Step(2, Frame);
-        EXPECT_FALSE(DragHandShown() || TapHandShown()) << "no hand over the result";
-        ASSERT_NO_FATAL_FAILURE(LeaveToTheHub());
+        if (c.outcome) {
+            Level::Current()->End(*c.outcome);
+            Step(2, Frame);
+            EXPECT_FALSE(DragHandShown() || TapHandShown()) << "no hand over the result";
+            ASSERT_NO_FATAL_FAILURE(LeaveToTheHub());
+        } else {
+            Level::Current()->GetComponent<game::Training01>()->SetEnabled(false);
+            Step(2, Frame);
+        }
         EXPECT_FALSE(DragHandShown());
         EXPECT_FALSE(UI()->TutorialHandWorldSpace()->IsPlaying());
         EXPECT_FALSE(TapHandShown());
