@@ -113,6 +113,10 @@ public:
 
     // `depth` counts the objects above this one in the tree being built.
     SceneObject* BuildObject(const Json& entry, Transform* parent, bool asTemplate, int depth = 0);
+    // The entry's components, each filling the object's first of its type when `intoExisting`.
+    void ReadComponents(const Json& entry, SceneObject* object, bool intoExisting);
+    // An instance's "overrides": components of objects inside the copied template.
+    void ReadOverrides(const Json& entry, SceneObject* object);
 
     static void CheckKeys(Builder& b, const Json& entry, std::initializer_list<const char*> allowed) {
         if (!entry.is_object()) b.Fail("expected an object");
@@ -180,12 +184,64 @@ int TreeHeight(const Transform* t) {
     return height + 1;
 }
 
+void Builder::ReadComponents(const Json& entry, SceneObject* object, bool intoExisting) {
+    if (auto cs = entry.find("components"); cs != entry.end()) {
+        ReadContext::Scope scope(*this, ".components");
+        if (!cs->is_array()) Fail("expected an array");
+        for (std::size_t i = 0; i < cs->size(); ++i) {
+            ReadContext::Scope item(*this, "[" + std::to_string(i) + "]");
+            const Json& c = (*cs)[i];
+            CheckKeys(*this, c, {"type", "id", "enabled", "fields"});
+            const TypeInfo& type = ComponentType(c, false);
+            Component* component = nullptr;
+            if (intoExisting)
+                for (std::size_t k = 1; k < object->ComponentCount() && !component; ++k)
+                    if (&object->GetComponentAt(k)->GetTypeInfo() == &type)
+                        component = object->GetComponentAt(k);
+            if (!component) component = object->AddComponent(type);
+            if (auto e = c.find("enabled"); e != c.end()) {
+                ReadContext::Scope enabledScope(*this, ".enabled");
+                auto* behaviour = dynamic_cast<Behaviour*>(component);
+                if (!e->is_boolean()) Fail("expected true or false");
+                if (!behaviour) Fail(type.Name() + " has no enabled flag");
+                behaviour->SetEnabled(e->get<bool>());
+            }
+            Register(c, component);
+            DeferFields(component, c);
+        }
+    }
+}
+
+void Builder::ReadOverrides(const Json& entry, SceneObject* object) {
+    auto list = entry.find("overrides");
+    if (list == entry.end()) return;
+    ReadContext::Scope scope(*this, ".overrides");
+    if (!entry.contains("instance")) Fail("only an instance overrides what its template holds");
+    if (!list->is_array()) Fail("expected an array");
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        ReadContext::Scope item(*this, "[" + std::to_string(i) + "]");
+        const Json& o = (*list)[i];
+        CheckKeys(*this, o, {"path", "components"});
+        auto path = o.find("path");
+        if (path == o.end() || !path->is_string() || path->get_ref<const std::string&>().empty()) {
+            ReadContext::Scope pathScope(*this, ".path");
+            Fail("expected the path of an object inside the template (\"Child/Grandchild\")");
+        }
+        Transform* target = object->transform()->Find(path->get<std::string>());
+        if (!target) {
+            ReadContext::Scope pathScope(*this, ".path");
+            Fail("the template holds no object at \"" + path->get<std::string>() + "\"");
+        }
+        ReadComponents(o, target->sceneObject(), true);
+    }
+}
+
 SceneObject* Builder::BuildObject(const Json& entry, Transform* parent, bool asTemplate, int depth) {
     if (depth >= kMaxObjectDepth)
         Fail("objects are nested more than " + std::to_string(kMaxObjectDepth) + " deep");
     CheckKeys(*this, entry,
-              {"name", "id", "active", "layer", "tag", "static", "instance", "transform", "components",
-               "children"});
+              {"name", "id", "active", "layer", "tag", "static", "instance", "overrides", "transform",
+               "components", "children"});
     SceneObject* object = nullptr;
 
     if (auto it = entry.find("instance"); it != entry.end()) {
@@ -249,31 +305,8 @@ SceneObject* Builder::BuildObject(const Json& entry, Transform* parent, bool asT
         DeferFields(object->transform(), *t);
     }
 
-    if (auto cs = entry.find("components"); cs != entry.end()) {
-        ReadContext::Scope scope(*this, ".components");
-        if (!cs->is_array()) Fail("expected an array");
-        for (std::size_t i = 0; i < cs->size(); ++i) {
-            ReadContext::Scope item(*this, "[" + std::to_string(i) + "]");
-            const Json& c = (*cs)[i];
-            CheckKeys(*this, c, {"type", "id", "enabled", "fields"});
-            const TypeInfo& type = ComponentType(c, false);
-            Component* component = nullptr;
-            if (entry.contains("instance"))
-                for (std::size_t k = 1; k < object->ComponentCount() && !component; ++k)
-                    if (&object->GetComponentAt(k)->GetTypeInfo() == &type)
-                        component = object->GetComponentAt(k);
-            if (!component) component = object->AddComponent(type);
-            if (auto e = c.find("enabled"); e != c.end()) {
-                ReadContext::Scope enabledScope(*this, ".enabled");
-                auto* behaviour = dynamic_cast<Behaviour*>(component);
-                if (!e->is_boolean()) Fail("expected true or false");
-                if (!behaviour) Fail(type.Name() + " has no enabled flag");
-                behaviour->SetEnabled(e->get<bool>());
-            }
-            Register(c, component);
-            DeferFields(component, c);
-        }
-    }
+    ReadComponents(entry, object, entry.contains("instance"));
+    ReadOverrides(entry, object);
 
     if (auto it = entry.find("active"); it != entry.end()) {
         ReadContext::Scope scope(*this, ".active");

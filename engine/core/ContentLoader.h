@@ -10,6 +10,8 @@
 // An object is
 //   {"name": "...", "id": "...", "active": true, "layer": 0 | "LayerName", "tag": "...", "static": false,
 //    "instance": "@Prefabs/Other",           (copy a template, then apply what follows)
+//    "overrides": [{"path": "Child/Grandchild", "components": [...]}],
+//                                             (an instance's: fields of components inside the copy)
 //    "transform": {"type": "Transform", "id": "...", "fields": {...}},
 //    "components": [{"type": "TypeName", "id": "...", "enabled": true, "fields": {...}}],
 //    "children": [object, ...]}

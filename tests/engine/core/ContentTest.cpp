@@ -156,6 +156,36 @@ TEST_F(ContentTest, ARequiredReferenceLeftUnsetIsAnErrorNamingTheFileAndField) {
     EXPECT_THROW(fields.Required(), InvalidOperationException) << "only a reference can be missing";
 }
 
+// An instance reaches into the copied template by path: the components there take the fields,
+// one of a type not there yet is added; a path the template lacks, or overrides without an
+// instance, name the entry.
+TEST_F(ContentTest, AnInstanceOverridesComponentsInsideItsTemplate) {
+    WriteContent("Prefabs/Nest.json", R"({"template": {"name": "Nest",
+        "children": [{"name": "Inner", "children": [{"name": "Deep",
+            "components": [{"type": "Probe", "fields": {"_speed": 1, "_count": 4}}]}]}]}})");
+    WriteContent("Scenes/Main.json", R"({"scene": {"objects": [
+        {"instance": "@Prefabs/Nest", "name": "Changed", "overrides": [
+            {"path": "Inner/Deep", "components": [{"type": "Probe", "fields": {"_speed": 7}}, {"type": "Marker"}]}]},
+        {"instance": "@Prefabs/Nest", "name": "Plain"}]}})");
+    Scene* scene = SceneManager::LoadScene("Main");
+    SceneObject* deep = scene->GetRootObjects()[0]->transform()->Find("Inner/Deep")->sceneObject();
+    ASSERT_EQ(deep->GetComponents<Probe>().size(), 1u);
+    EXPECT_FLOAT_EQ(deep->GetComponent<Probe>()->_speed, 7);
+    EXPECT_EQ(deep->GetComponent<Probe>()->_count, 4) << "fields not named keep the template's";
+    EXPECT_NE(deep->GetComponent<core_test::Marker>(), nullptr);
+    auto* plain =
+        scene->GetRootObjects()[1]->transform()->Find("Inner/Deep")->sceneObject()->GetComponent<Probe>();
+    EXPECT_FLOAT_EQ(plain->_speed, 1) << "the template itself is untouched";
+
+    EXPECT_NE(SceneError(R"({"scene": {"objects": [{"instance": "@Prefabs/Nest", "overrides": [
+                  {"path": "Inner/Nope", "components": []}]}]}})")
+                  .find("scene.objects[0].overrides[0].path: the template holds no object at \"Inner/Nope\""),
+              std::string::npos);
+    EXPECT_NE(SceneError(R"({"scene": {"objects": [{"name": "A", "overrides": []}]}})")
+                  .find("scene.objects[0].overrides: only an instance"),
+              std::string::npos);
+}
+
 TEST_F(ContentTest, AMissingSceneIsAClearError) {
     try {
         SceneManager::LoadScene("Nowhere");

@@ -55,9 +55,12 @@ void UIPlayerProfile::Awake() {
     UIPlayerProfileAvatarItem* original = _avatarItemOriginal.Get();
     if (!original || !GameResources::HasInstance()) return;
     engine::Transform* parent = original->transform()->Parent();
+    int index = 0;
     for (const auto& portrait : GameResources::Instance()->AvatarPortraitDatas()) {
         if (!portrait) continue;
         auto* item = engine::Object::Instantiate(original, parent);
+        // Named by place, so that a tap path picks one.
+        item->sceneObject()->SetName("Avatar" + std::to_string(index++));
         const engine::Ref<AvatarPortraitData> picked(portrait.Get());
         item->Initialize(portrait->Sprite(), [this, picked] {
             GamePlayer* player = Player();

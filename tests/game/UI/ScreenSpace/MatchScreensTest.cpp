@@ -29,6 +29,7 @@
 #include "game/UI/ScreenSpace/UIHUD.h"
 #include "game/UI/ScreenSpace/UISwipeCards.h"
 #include "game/UI/ScreenSpace/UITimer.h"
+#include "game/UI/TutorialGuides/UITutorialHandScreenSpace.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -382,11 +383,12 @@ TEST_F(ShopContentTest, AShopWithFewerThanThreeOfferSlotsIsAContentError) {
 
 namespace match_screens_test {
 
-// A first run, by taps only: the training match played with the HUD's Select and Discard, the
-// shop closed, the result's continue tapped once it is live, back to the hub.
+// A first run, by taps only: the guided training played with the HUD's Select and Discard on the
+// side each guided pick asks for (the other is refused), the buy slot tapped when the hand points
+// at it, the shop closed, the result's continue tapped once it is live, back to the hub.
 class TrainingByTapsTest : public game_testing::GameTest {};
 
-TEST_F(TrainingByTapsTest, TheTrainingPlaysByTheHudShopAndResultToTheHub) {
+TEST_F(TrainingByTapsTest, TheGuidedTrainingPlaysByTheHudShopAndResultToTheHub) {
     StartMain();
     StepSeconds(4.f, Frame);
     ASSERT_NE(Level::Current(), nullptr);
@@ -394,8 +396,11 @@ TEST_F(TrainingByTapsTest, TheTrainingPlaysByTheHudShopAndResultToTheHub) {
     const std::string first = engine::DumpUI();
     EXPECT_NE(first.find("Value [Label \"1 / 3\"]"), std::string::npos) << first;
     EXPECT_NE(first.find("Select [Image] [Button]"), std::string::npos);
+    EXPECT_EQ(first.find("\n    Surrender ["), std::string::npos) << "hidden during the training\n" << first;
+    EXPECT_EQ(first.find("\n    Deck ["), std::string::npos);
 
-    bool sawShop = false, sawEnd = false, select = true;
+    bool sawShop = false, sawEnd = false, bought = false, select = true;
+    int refused = 0;
     for (float t = 0; t < 150.f && !(sawEnd && GameUI::Instance()->Meta()->Enabled()); t += 0.5f) {
         GameUI* ui = GameUI::Instance();
         if (ui->ArenaLevelEnd()->Enabled()) {
@@ -405,18 +410,29 @@ TEST_F(TrainingByTapsTest, TheTrainingPlaysByTheHudShopAndResultToTheHub) {
         } else if (ui->PerkSelection()->Enabled()) {
             sawShop = true;
             engine::UIDriver::Tap("GameUI/PerkSelection/Panel/Close");
+        } else if (ui->HUD()->Enabled() && ui->TutorialHandScreenSpace()->IsWaiting()) {
+            bought = true;
+            engine::UIDriver::Tap("GameUI/HUD/Bottom/BuySlot/Button");
         } else if (ui->HUD()->Enabled()) {
+            game::PlayerBoard* board = Level::Current() ? Level::Current()->GetPlayerBoard() : nullptr;
+            const game::BattleCard* card = board ? board->CurrentCard() : nullptr;
+            const auto forced = board ? board->ForcedPickHand() : std::nullopt;
             engine::UIDriver::Tap(select ? "GameUI/HUD/Bottom/Select" : "GameUI/HUD/Bottom/Discard");
+            StepSeconds(0.5f, Frame);
+            if (forced && card && *forced != select && board->CurrentCard() == card) ++refused;
             select = !select;
+            continue;
         }
         StepSeconds(0.5f, Frame);
     }
+    EXPECT_TRUE(bought);
+    EXPECT_GT(refused, 0) << "a guided pick refuses the other side";
     EXPECT_TRUE(sawShop);
     ASSERT_TRUE(sawEnd);
     EXPECT_TRUE(GameUI::Instance()->Meta()->Enabled()) << "back on the hub";
     EXPECT_EQ(Level::Current(), nullptr);
     EXPECT_EQ(TheGame()->Player()->GameLevelNumberReached(), 1);
-    EXPECT_GT(TheGame()->Player()->GemCurrency(), 0);
+    EXPECT_EQ(TheGame()->Player()->GemCurrency(), 85) << "the training won";
 }
 
 } // namespace match_screens_test
