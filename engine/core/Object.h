@@ -28,6 +28,22 @@ namespace detail {
 void ReleaseSlot(ObjectSlot* slot) noexcept;
 }
 
+namespace detail {
+// A type that declares itself to the engine and can be reached from `From` by static_cast.
+template <class T, class From>
+concept DeclaredObjectCast = std::is_base_of_v<Object, std::remove_cv_t<From>> && requires {
+    typename std::remove_cv_t<T>::Self;
+    requires std::is_same_v<typename std::remove_cv_t<T>::Self, std::remove_cv_t<T>>;
+    requires std::is_base_of_v<Object, std::remove_cv_t<T>>;
+    static_cast<T*>(static_cast<From*>(nullptr));
+};
+} // namespace detail
+
+// dynamic_cast for objects: a declared object type is tested on the type's description,
+// which takes constant time; interfaces and undeclared classes fall back to dynamic_cast.
+template <class T, class From>
+T* ObjectCast(From* object);
+
 // How Instantiate places a clone. The defaults keep the original's pose at the scene root.
 struct InstantiateParams {
     Transform* parent = nullptr;
@@ -102,7 +118,7 @@ public:
     static T* FindFirstObjectByType(bool includeInactive = false) {
         T* found = nullptr;
         ForEachLoadedObject(includeInactive, [&](Object* o) {
-            found = dynamic_cast<T*>(o);
+            found = ObjectCast<T>(o);
             return found == nullptr;
         });
         return found;
@@ -111,7 +127,7 @@ public:
     static std::vector<T*> FindObjectsByType(bool includeInactive = false) {
         std::vector<T*> found;
         ForEachLoadedObject(includeInactive, [&](Object* o) {
-            if (auto* t = dynamic_cast<T*>(o)) found.push_back(t);
+            if (auto* t = ObjectCast<T>(o)) found.push_back(t);
             return true;
         });
         return found;
@@ -144,7 +160,7 @@ private:
     }
     template <class T>
     static T* Cast(Object* o) {
-        return o ? dynamic_cast<T*>(o) : nullptr;
+        return ObjectCast<T>(o);
     }
 
     void MarkDestroyed() noexcept { _slot->object = nullptr; }
@@ -155,6 +171,17 @@ private:
     bool _destroyPending = false;
     std::size_t _storeIndex = 0; // where the object store keeps it, when it owns it
 };
+
+template <class T, class From>
+T* ObjectCast(From* object) {
+    if constexpr (detail::DeclaredObjectCast<T, From>) {
+        return object && object->GetTypeInfo().IsA(std::remove_cv_t<T>::StaticType())
+                   ? static_cast<T*>(object)
+                   : nullptr;
+    } else {
+        return dynamic_cast<T*>(object);
+    }
+}
 
 // The engine's existence test: none and destroyed objects both read as missing.
 inline bool IsAlive(const Object* object) noexcept {

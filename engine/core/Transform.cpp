@@ -23,17 +23,24 @@ void Transform::DeclareFields(FieldSet<Transform>& fields) {
 
 void Transform::SetLocalPosition(const Vector3& value) {
     _localPosition = value;
+    PoseChanged();
 }
 void Transform::SetLocalRotation(const Quaternion& value) {
     _localRotation = value.Normalized();
+    PoseChanged();
 }
 void Transform::SetLocalScale(const Vector3& value) {
     _localScale = value;
+    PoseChanged();
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
+    const std::uint64_t stamp = PoseStamp();
+    if (_localToWorldStamp == stamp) return _localToWorld;
     Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
-    return _parent ? _parent->LocalToWorldMatrix() * local : local;
+    _localToWorld = _parent ? _parent->LocalToWorldMatrix() * local : local;
+    _localToWorldStamp = stamp;
+    return _localToWorld;
 }
 
 Matrix4x4 Transform::WorldToLocalMatrix() const {
@@ -46,6 +53,7 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(const Vector3& world) {
     _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
+    PoseChanged();
 }
 
 Quaternion Transform::Rotation() const {
@@ -54,6 +62,7 @@ Quaternion Transform::Rotation() const {
 
 void Transform::SetRotation(const Quaternion& world) {
     _localRotation = (_parent ? Quaternion::Inverse(_parent->Rotation()) * world : world).Normalized();
+    PoseChanged();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
@@ -205,14 +214,17 @@ void Transform::CopyPoseFrom(const Transform& other) {
     _localPosition = other._localPosition;
     _localRotation = other._localRotation;
     _localScale = other._localScale;
+    PoseChanged();
 }
 
 void Transform::InsertChild(Transform* child, std::size_t index) {
     _children.insert(_children.begin() + std::ptrdiff_t(std::min(index, _children.size())), child);
+    PoseChanged();
 }
 
 void Transform::RemoveChild(Transform* child) {
     std::erase(_children, child);
+    PoseChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -248,6 +260,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         self->_scene->RemoveRoot(self);
 
     _parent = parent;
+    PoseChanged();
     Scene* scene = nullptr;
     if (parent) {
         parent->_children.push_back(this);
@@ -265,6 +278,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto divide = [](float a, float b) { return Mathf::Abs(b) < 1e-12f ? a : a / b; };
         _localScale = Vector3(divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                               divide(worldScale.z, parentScale.z));
+        PoseChanged();
     }
     OnParentChanged();
     if (!self->IsTemplate()) Lifecycle::RefreshActive(self);
