@@ -4,10 +4,12 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -175,9 +177,28 @@ private:
 template <class T, class From>
 T* ObjectCast(From* object) {
     if constexpr (detail::DeclaredObjectCast<T, From>) {
-        return object && object->GetTypeInfo().IsA(std::remove_cv_t<T>::StaticType())
-                   ? static_cast<T*>(object)
-                   : nullptr;
+        static const TypeInfo& target = std::remove_cv_t<T>::StaticType();
+        return object && object->GetTypeInfo().IsA(target) ? static_cast<T*>(object) : nullptr;
+    } else if constexpr (std::is_base_of_v<Object, std::remove_cv_t<From>> && std::is_class_v<T>) {
+        // An interface: where it sits in an object depends on the object's class alone, so the
+        // answer is remembered per class (type_info addresses, without comparing names).
+        struct Answer {
+            const std::type_info* type;
+            std::ptrdiff_t offset;
+            bool found;
+        };
+        thread_local std::vector<Answer> answers;
+        if (!object) return nullptr;
+        using Byte = std::conditional_t<std::is_const_v<From>, const char, char>;
+        const std::type_info* type = &typeid(*object);
+        for (const Answer& a : answers)
+            if (a.type == type)
+                return a.found ? reinterpret_cast<T*>(reinterpret_cast<Byte*>(object) + a.offset) : nullptr;
+        T* cast = dynamic_cast<T*>(object);
+        answers.push_back(
+            {type, cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(object) : 0,
+             cast != nullptr});
+        return cast;
     } else {
         return dynamic_cast<T*>(object);
     }

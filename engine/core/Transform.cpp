@@ -10,6 +10,7 @@
 #include "engine/math/Mathf.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -21,17 +22,25 @@ void Transform::DeclareFields(FieldSet<Transform>& fields) {
         .Add("localScale", &Transform::_localScale);
 }
 
+namespace {
+// Canvases and layouts set the same values every frame: only a real change (to the bit) makes
+// kept world matrices stale.
+template <class T>
+bool Assign(T& field, const T& value) {
+    if (std::memcmp(&field, &value, sizeof(T)) == 0) return false;
+    field = value;
+    return true;
+}
+} // namespace
+
 void Transform::SetLocalPosition(const Vector3& value) {
-    _localPosition = value;
-    PoseChanged();
+    if (Assign(_localPosition, value)) PoseChanged();
 }
 void Transform::SetLocalRotation(const Quaternion& value) {
-    _localRotation = value.Normalized();
-    PoseChanged();
+    if (Assign(_localRotation, value.Normalized())) PoseChanged();
 }
 void Transform::SetLocalScale(const Vector3& value) {
-    _localScale = value;
-    PoseChanged();
+    if (Assign(_localScale, value)) PoseChanged();
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {

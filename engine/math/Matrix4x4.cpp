@@ -103,18 +103,15 @@ Matrix4x4 Matrix4x4::Rotate(const Quaternion& q) {
 
 Matrix4x4 Matrix4x4::TRS(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
     Matrix4x4 m = Rotate(rotation);
-    m.m00 *= scale.x;
-    m.m10 *= scale.x;
-    m.m20 *= scale.x;
-    m.m30 *= scale.x;
-    m.m01 *= scale.y;
-    m.m11 *= scale.y;
-    m.m21 *= scale.y;
-    m.m31 *= scale.y;
-    m.m02 *= scale.z;
-    m.m12 *= scale.z;
-    m.m22 *= scale.z;
-    m.m32 *= scale.z;
+    const auto scaleColumn = [](float s, float& a, float& b, float& c, float& d) {
+        a *= s;
+        b *= s;
+        c *= s;
+        d *= s;
+    };
+    scaleColumn(scale.x, m.m00, m.m10, m.m20, m.m30);
+    scaleColumn(scale.y, m.m01, m.m11, m.m21, m.m31);
+    scaleColumn(scale.z, m.m02, m.m12, m.m22, m.m32);
     m.m03 = position.x;
     m.m13 = position.y;
     m.m23 = position.z;

@@ -44,7 +44,7 @@ bool Graphic::Raycast(const Vector2& screenPoint, const Camera* eventCamera) con
             Component* c = o->GetComponentAt(i);
             if (c->IsDestroyed()) continue;
             if (auto* canvas = ObjectCast<Canvas>(c); canvas && canvas->OverrideSorting()) stopAbove = true;
-            auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(c);
+            auto* filter = ObjectCast<const ICanvasRaycastFilter>(c);
             if (!filter) continue;
             if (auto* b = ObjectCast<const Behaviour>(c); b && !b->IsActiveAndEnabled()) continue;
             if (auto* group = ObjectCast<const CanvasGroup>(c)) {

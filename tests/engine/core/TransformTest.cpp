@@ -182,7 +182,9 @@ TEST_F(TransformTest, KeptWorldMatricesFollowEveryChange) {
         change(c);
         EXPECT_EQ(c.leaf->LocalToWorldMatrix(), ComposedWorld(c.leaf));
         ExpectNear(c.leaf->Position(), ComposedWorld(c.leaf).MultiplyPoint3x4(Vector3::Zero()));
-        if (c.mid) EXPECT_EQ(c.mid->WorldToLocalMatrix(), ComposedWorld(c.mid).Inverse());
+        if (c.mid) {
+            EXPECT_EQ(c.mid->WorldToLocalMatrix(), ComposedWorld(c.mid).Inverse());
+        }
 
         // A copy is posed where its original is, and moves on its own.
         Transform* copy = Object::Instantiate(c.leaf, c.other, false);
