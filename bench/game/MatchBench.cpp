@@ -17,6 +17,16 @@
 #include <memory>
 #include <string>
 
+// Under callgrind (--collect-atstart=no), only the timed frames are collected.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define ARENA_PROFILE_START() CALLGRIND_START_INSTRUMENTATION
+#define ARENA_PROFILE_STOP() CALLGRIND_STOP_INSTRUMENTATION
+#else
+#define ARENA_PROFILE_START()
+#define ARENA_PROFILE_STOP()
+#endif
+
 namespace {
 
 constexpr float Frame = 1.f / 60.f;
@@ -68,10 +78,12 @@ void SeededBotMatch(benchmark::State& state) {
         const long long allocations = bench_support::Allocations();
         const auto start = std::chrono::steady_clock::now();
         long frames = 0;
+        ARENA_PROFILE_START();
         for (; !driver.Done() && frames < 60L * 60 * 60; ++frames) {
             driver.Tick();
             engine->Step(Frame);
         }
+        ARENA_PROFILE_STOP();
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
         state.PauseTiming();

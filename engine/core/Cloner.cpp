@@ -112,6 +112,7 @@ Object* Cloner::Instantiate(Object* original, const InstantiateParams& params) {
         copy->_scene = scene;
         if (scene) CoreAccess::Roots(*scene).push_back(copy);
         t->_localPosition = params.hasPose ? params.position : sourcePosition;
+        Transform::PoseChanged();
         t->SetLocalRotation(params.hasPose ? params.rotation : sourceRotation);
     }
     CoreAccess::SetSceneOfSubtree(copy, copy->_scene);

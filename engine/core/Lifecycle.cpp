@@ -94,7 +94,7 @@ void HookLists::CompactIfIdle() {
 // ---- Activation --------------------------------------------------------------------------
 
 void Lifecycle::ComponentAttached(Component* component) {
-    auto* behaviour = dynamic_cast<Behaviour*>(component);
+    auto* behaviour = ObjectCast<Behaviour>(component);
     if (!behaviour) return;
     SceneObject* object = component->sceneObject();
     if (object->IsTemplate()) return;
@@ -171,14 +171,14 @@ void Lifecycle::RefreshActive(SceneObject* root) {
     Engine* engine = Engine::TryCurrent();
     for (SceneObject* object : deactivated) {
         for (std::size_t i = 0; i < object->_components.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(object->_components[i].get()); b && !b->IsDestroyed())
+            if (auto* b = ObjectCast<Behaviour>(object->_components[i].get()); b && !b->IsDestroyed())
                 Disable(b);
         if (engine) engine->ObjectDeactivated().Invoke(object);
     }
     for (SceneObject* object : activated) {
         for (std::size_t i = 0; i < object->_components.size(); ++i) {
             if (!object->_activeInHierarchy || object->IsDestroyed()) break;
-            auto* b = dynamic_cast<Behaviour*>(object->_components[i].get());
+            auto* b = ObjectCast<Behaviour>(object->_components[i].get());
             if (!b || b->IsDestroyed()) continue;
             Wake(b);
             if (!b->IsDestroyed() && b->_enabled && object->_activeInHierarchy) Enable(b);
@@ -199,7 +199,7 @@ void Lifecycle::DestroyNow(Object* object) {
 }
 
 void Lifecycle::ReleaseComponent(Component* component) {
-    if (auto* b = dynamic_cast<Behaviour*>(component))
+    if (auto* b = ObjectCast<Behaviour>(component))
         CurrentState().hooks.Remove(b, b->GetTypeInfo().HookMask());
     component->MarkDestroyed();
 }
@@ -219,8 +219,7 @@ void Lifecycle::DestroySceneObject(SceneObject* root) {
         if (!o->_activeInHierarchy) continue;
         o->_activeInHierarchy = false;
         for (std::size_t i = 0; i < o->_components.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(o->_components[i].get()); b && !b->IsDestroyed())
-                Disable(b);
+            if (auto* b = ObjectCast<Behaviour>(o->_components[i].get()); b && !b->IsDestroyed()) Disable(b);
         if (engine) engine->ObjectDeactivated().Invoke(o);
     }
     for (SceneObject* o : subtree) {
@@ -228,7 +227,7 @@ void Lifecycle::DestroySceneObject(SceneObject* root) {
             Component* c = o->_components[i].get();
             if (c->IsDestroyed()) continue;
             if (engine) engine->ObjectDestroying().Invoke(c);
-            if (auto* b = dynamic_cast<Behaviour*>(c); b && b->_awoken) Guard(b, [b] { b->OnDestroy(); });
+            if (auto* b = ObjectCast<Behaviour>(c); b && b->_awoken) Guard(b, [b] { b->OnDestroy(); });
         }
         if (engine) engine->ObjectDestroying().Invoke(o);
     }
@@ -257,7 +256,7 @@ void Lifecycle::DestroyComponent(Component* component) {
                         component);
         return;
     }
-    auto* b = dynamic_cast<Behaviour*>(component);
+    auto* b = ObjectCast<Behaviour>(component);
     if (b) Disable(b);
     if (component->IsDestroyed()) return;
     if (Engine* engine = Engine::TryCurrent()) engine->ObjectDestroying().Invoke(component);

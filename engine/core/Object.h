@@ -4,10 +4,12 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -27,6 +29,22 @@ struct ObjectSlot {
 namespace detail {
 void ReleaseSlot(ObjectSlot* slot) noexcept;
 }
+
+namespace detail {
+// A type that declares itself to the engine and can be reached from `From` by static_cast.
+template <class T, class From>
+concept DeclaredObjectCast = std::is_base_of_v<Object, std::remove_cv_t<From>> && requires {
+    typename std::remove_cv_t<T>::Self;
+    requires std::is_same_v<typename std::remove_cv_t<T>::Self, std::remove_cv_t<T>>;
+    requires std::is_base_of_v<Object, std::remove_cv_t<T>>;
+    static_cast<T*>(static_cast<From*>(nullptr));
+};
+} // namespace detail
+
+// dynamic_cast for objects: a declared object type is tested on the type's description,
+// which takes constant time; interfaces and undeclared classes fall back to dynamic_cast.
+template <class T, class From>
+T* ObjectCast(From* object);
 
 // How Instantiate places a clone. The defaults keep the original's pose at the scene root.
 struct InstantiateParams {
@@ -102,7 +120,7 @@ public:
     static T* FindFirstObjectByType(bool includeInactive = false) {
         T* found = nullptr;
         ForEachLoadedObject(includeInactive, [&](Object* o) {
-            found = dynamic_cast<T*>(o);
+            found = ObjectCast<T>(o);
             return found == nullptr;
         });
         return found;
@@ -111,7 +129,7 @@ public:
     static std::vector<T*> FindObjectsByType(bool includeInactive = false) {
         std::vector<T*> found;
         ForEachLoadedObject(includeInactive, [&](Object* o) {
-            if (auto* t = dynamic_cast<T*>(o)) found.push_back(t);
+            if (auto* t = ObjectCast<T>(o)) found.push_back(t);
             return true;
         });
         return found;
@@ -144,7 +162,7 @@ private:
     }
     template <class T>
     static T* Cast(Object* o) {
-        return o ? dynamic_cast<T*>(o) : nullptr;
+        return ObjectCast<T>(o);
     }
 
     void MarkDestroyed() noexcept { _slot->object = nullptr; }
@@ -155,6 +173,36 @@ private:
     bool _destroyPending = false;
     std::size_t _storeIndex = 0; // where the object store keeps it, when it owns it
 };
+
+template <class T, class From>
+T* ObjectCast(From* object) {
+    if constexpr (detail::DeclaredObjectCast<T, From>) {
+        static const TypeInfo& target = std::remove_cv_t<T>::StaticType();
+        return object && object->GetTypeInfo().IsA(target) ? static_cast<T*>(object) : nullptr;
+    } else if constexpr (std::is_base_of_v<Object, std::remove_cv_t<From>> && std::is_class_v<T>) {
+        // An interface: where it sits in an object depends on the object's class alone, so the
+        // answer is remembered per class (type_info addresses, without comparing names).
+        struct Answer {
+            const std::type_info* type;
+            std::ptrdiff_t offset;
+            bool found;
+        };
+        thread_local std::vector<Answer> answers;
+        if (!object) return nullptr;
+        using Byte = std::conditional_t<std::is_const_v<From>, const char, char>;
+        const std::type_info* type = &typeid(*object);
+        for (const Answer& a : answers)
+            if (a.type == type)
+                return a.found ? reinterpret_cast<T*>(reinterpret_cast<Byte*>(object) + a.offset) : nullptr;
+        T* cast = dynamic_cast<T*>(object);
+        answers.push_back(
+            {type, cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(object) : 0,
+             cast != nullptr});
+        return cast;
+    } else {
+        return dynamic_cast<T*>(object);
+    }
+}
 
 // The engine's existence test: none and destroyed objects both read as missing.
 inline bool IsAlive(const Object* object) noexcept {

@@ -32,7 +32,9 @@ void RegisterType(const TypeInfo& type) {
 }
 } // namespace detail
 
-std::vector<std::string> TypeInfo::DuplicateNames() { return Duplicates(); }
+std::vector<std::string> TypeInfo::DuplicateNames() {
+    return Duplicates();
+}
 
 TypeInfo::TypeInfo(std::string name, const TypeInfo* base, Factory factory, unsigned hookMask,
                    std::vector<std::unique_ptr<FieldInfo>> fields)
@@ -41,12 +43,9 @@ TypeInfo::TypeInfo(std::string name, const TypeInfo* base, Factory factory, unsi
     if (_base) _allFields = _base->Fields();
     for (const auto& field : _ownFields)
         _allFields.push_back(field.get());
-}
-
-bool TypeInfo::IsA(const TypeInfo& other) const {
-    for (const TypeInfo* t = this; t; t = t->_base)
-        if (t == &other) return true;
-    return false;
+    if (_base) _chain = _base->_chain;
+    _depth = _chain.size();
+    _chain.push_back(this);
 }
 
 std::unique_ptr<Object> TypeInfo::Create() const {

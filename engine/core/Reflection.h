@@ -2,6 +2,7 @@
 
 #include "engine/core/Exceptions.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -114,6 +115,11 @@ private:
 
 namespace detail {
 
+// Counts writes of declared fields. Values cached from fields (a transform's world matrix)
+// remember the count they were made at, so a write through the declarations (loading,
+// instantiate, overwriting from JSON) is never missed.
+inline std::uint64_t g_fieldWrites = 0;
+
 template <class M>
 concept NullableField = requires(const M& value) {
     value.Get();
@@ -140,12 +146,14 @@ class MemberField final : public FieldInfo {
 public:
     MemberField(std::string name, M Owner::*member) : FieldInfo(std::move(name)), _member(member) {}
     void Read(void* owner, const Json& value, ReadContext& context) const override {
+        ++g_fieldWrites;
         Codec<M>::Read(value, OwnerCast<Owner>(owner)->*_member, context);
     }
     Json Write(const void* owner, WriteContext& context) const override {
         return Codec<M>::Write(OwnerCast<Owner>(owner)->*_member, context);
     }
     void Copy(const void* source, void* destination, CloneContext& context) const override {
+        ++g_fieldWrites;
         Codec<M>::Copy(OwnerCast<Owner>(source)->*_member, OwnerCast<Owner>(destination)->*_member, context);
     }
     bool CanBeMissing() const override { return NullableField<M>; }
@@ -272,7 +280,10 @@ public:
     const TypeInfo* Base() const { return _base; }
     bool IsAbstract() const { return _factory == nullptr; }
     unsigned HookMask() const { return _hookMask; }
-    bool IsA(const TypeInfo& other) const;
+    // Constant time: component and object lookups by type ask it on every visited object.
+    bool IsA(const TypeInfo& other) const {
+        return other._depth < _chain.size() && _chain[other._depth] == &other;
+    }
 
     std::unique_ptr<Object> Create() const;
 
@@ -293,6 +304,9 @@ private:
     unsigned _hookMask;
     std::vector<std::unique_ptr<FieldInfo>> _ownFields;
     std::vector<const FieldInfo*> _allFields;
+    // The bases from the root down, ending with this type, which sits at `_depth`.
+    std::vector<const TypeInfo*> _chain;
+    std::size_t _depth = 0;
 };
 
 namespace detail {

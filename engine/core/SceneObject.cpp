@@ -137,6 +137,7 @@ void SceneObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     old->_children.clear();
     for (Transform* child : next->_children)
         child->_parent = next;
+    Transform::PoseChanged();
     if (next->_parent)
         std::replace(next->_parent->_children.begin(), next->_parent->_children.end(), old, next);
     old->_parent = nullptr;

@@ -60,7 +60,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+            if (auto* t = ObjectCast<T>(c.get()); t && !c->IsDestroyed()) return t;
         return nullptr;
     }
     template <class T>
@@ -70,8 +70,18 @@ public:
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
+        ForEachComponent<T>([&](T* t) {
+            out.push_back(t);
+            return true;
+        });
+    }
+    // The live components of type T in order, without building a list; `visit` returns false
+    // to stop, and then so does this.
+    template <class T, class F>
+    bool ForEachComponent(F&& visit) const {
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+            if (auto* t = ObjectCast<T>(c.get()); t && !c->IsDestroyed() && !visit(t)) return false;
+        return true;
     }
     template <class T>
     std::vector<T*> GetComponents() const {

@@ -10,6 +10,7 @@
 #include "engine/math/Mathf.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -21,19 +22,34 @@ void Transform::DeclareFields(FieldSet<Transform>& fields) {
         .Add("localScale", &Transform::_localScale);
 }
 
+namespace {
+// Canvases and layouts set the same values every frame: only a real change (to the bit) makes
+// kept world matrices stale.
+template <class T>
+bool Assign(T& field, const T& value) {
+    if (std::memcmp(&field, &value, sizeof(T)) == 0) return false;
+    field = value;
+    return true;
+}
+} // namespace
+
 void Transform::SetLocalPosition(const Vector3& value) {
-    _localPosition = value;
+    if (Assign(_localPosition, value)) PoseChanged();
 }
 void Transform::SetLocalRotation(const Quaternion& value) {
-    _localRotation = value.Normalized();
+    if (Assign(_localRotation, value.Normalized())) PoseChanged();
 }
 void Transform::SetLocalScale(const Vector3& value) {
-    _localScale = value;
+    if (Assign(_localScale, value)) PoseChanged();
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
+    const std::uint64_t stamp = PoseStamp();
+    if (_localToWorldStamp == stamp) return _localToWorld;
     Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
-    return _parent ? _parent->LocalToWorldMatrix() * local : local;
+    _localToWorld = _parent ? _parent->LocalToWorldMatrix() * local : local;
+    _localToWorldStamp = stamp;
+    return _localToWorld;
 }
 
 Matrix4x4 Transform::WorldToLocalMatrix() const {
@@ -46,6 +62,7 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(const Vector3& world) {
     _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
+    PoseChanged();
 }
 
 Quaternion Transform::Rotation() const {
@@ -54,6 +71,7 @@ Quaternion Transform::Rotation() const {
 
 void Transform::SetRotation(const Quaternion& world) {
     _localRotation = (_parent ? Quaternion::Inverse(_parent->Rotation()) * world : world).Normalized();
+    PoseChanged();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
@@ -205,14 +223,17 @@ void Transform::CopyPoseFrom(const Transform& other) {
     _localPosition = other._localPosition;
     _localRotation = other._localRotation;
     _localScale = other._localScale;
+    PoseChanged();
 }
 
 void Transform::InsertChild(Transform* child, std::size_t index) {
     _children.insert(_children.begin() + std::ptrdiff_t(std::min(index, _children.size())), child);
+    PoseChanged();
 }
 
 void Transform::RemoveChild(Transform* child) {
     std::erase(_children, child);
+    PoseChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -248,6 +269,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         self->_scene->RemoveRoot(self);
 
     _parent = parent;
+    PoseChanged();
     Scene* scene = nullptr;
     if (parent) {
         parent->_children.push_back(this);
@@ -265,6 +287,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto divide = [](float a, float b) { return Mathf::Abs(b) < 1e-12f ? a : a / b; };
         _localScale = Vector3(divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                               divide(worldScale.z, parentScale.z));
+        PoseChanged();
     }
     OnParentChanged();
     if (!self->IsTemplate()) Lifecycle::RefreshActive(self);

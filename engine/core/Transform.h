@@ -5,6 +5,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace engine {
 enum class Space { World, Self };
 
 // Position, rotation and scale of a scene object, and its place in the tree. World values
-// are derived from the chain of parents on each read.
+// are derived from the chain of parents; the world matrix is kept until any pose or parent
+// in the engine changes.
 class Transform : public Component {
     ENGINE_OBJECT(Transform, Component)
 public:
@@ -95,12 +97,19 @@ private:
 
     void InsertChild(Transform* child, std::size_t index);
     void RemoveChild(Transform* child);
+    // Every write of a local pose or a parent link calls it: kept world matrices go stale.
+    static void PoseChanged() noexcept { ++s_poseChanges; }
+    std::uint64_t PoseStamp() const noexcept { return s_poseChanges + detail::g_fieldWrites; }
+
+    static inline std::uint64_t s_poseChanges = 1;
 
     Vector3 _localPosition = Vector3::Zero();
     Quaternion _localRotation = Quaternion::Identity();
     Vector3 _localScale = Vector3::One();
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    mutable Matrix4x4 _localToWorld;
+    mutable std::uint64_t _localToWorldStamp = 0;
 };
 
 } // namespace engine

@@ -103,10 +103,19 @@ Matrix4x4 Matrix4x4::Rotate(const Quaternion& q) {
 
 Matrix4x4 Matrix4x4::TRS(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
     Matrix4x4 m = Rotate(rotation);
-    m.SetColumn(0, m.GetColumn(0) * scale.x);
-    m.SetColumn(1, m.GetColumn(1) * scale.y);
-    m.SetColumn(2, m.GetColumn(2) * scale.z);
-    m.SetColumn(3, {position.x, position.y, position.z, 1.0f});
+    const auto scaleColumn = [](float s, float& a, float& b, float& c, float& d) {
+        a *= s;
+        b *= s;
+        c *= s;
+        d *= s;
+    };
+    scaleColumn(scale.x, m.m00, m.m10, m.m20, m.m30);
+    scaleColumn(scale.y, m.m01, m.m11, m.m21, m.m31);
+    scaleColumn(scale.z, m.m02, m.m12, m.m22, m.m32);
+    m.m03 = position.x;
+    m.m13 = position.y;
+    m.m23 = position.z;
+    m.m33 = 1.0f;
     return m;
 }
 
@@ -212,15 +221,28 @@ Vector3 Matrix4x4::LossyScale() const {
 }
 
 Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
-    Matrix4x4 r = Matrix4x4::Zero();
-    for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < 4; ++column) {
-            float sum = 0.0f;
-            for (int k = 0; k < 4; ++k)
-                sum += a(row, k) * b(k, column);
-            r(row, column) = sum;
-        }
-    }
+    // Written out: transforms multiply these on every world-space read. Each sum starts from
+    // zero and adds in k order, as the plain triple loop does, so results are bit for bit the same.
+    Matrix4x4 r;
+#define ENGINE_MATRIX_DOT(i, j)                                                                              \
+    r.m##i##j = 0.0f + a.m##i##0 * b.m0##j + a.m##i##1 * b.m1##j + a.m##i##2 * b.m2##j + a.m##i##3 * b.m3##j
+    ENGINE_MATRIX_DOT(0, 0);
+    ENGINE_MATRIX_DOT(1, 0);
+    ENGINE_MATRIX_DOT(2, 0);
+    ENGINE_MATRIX_DOT(3, 0);
+    ENGINE_MATRIX_DOT(0, 1);
+    ENGINE_MATRIX_DOT(1, 1);
+    ENGINE_MATRIX_DOT(2, 1);
+    ENGINE_MATRIX_DOT(3, 1);
+    ENGINE_MATRIX_DOT(0, 2);
+    ENGINE_MATRIX_DOT(1, 2);
+    ENGINE_MATRIX_DOT(2, 2);
+    ENGINE_MATRIX_DOT(3, 2);
+    ENGINE_MATRIX_DOT(0, 3);
+    ENGINE_MATRIX_DOT(1, 3);
+    ENGINE_MATRIX_DOT(2, 3);
+    ENGINE_MATRIX_DOT(3, 3);
+#undef ENGINE_MATRIX_DOT
     return r;
 }
 

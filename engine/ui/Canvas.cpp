@@ -26,13 +26,13 @@ void Canvas::DeclareFields(FieldSet<Canvas>& fields) {
 namespace {
 // The nearest enabled canvas strictly above `canvas`.
 Canvas* EnabledCanvasAbove(const Canvas* canvas) {
-    for (SceneObject* o = canvas->sceneObject()->ParentObject(); o; o = o->ParentObject()) {
-        std::vector<Canvas*> found;
-        o->GetComponents(found);
-        for (Canvas* c : found)
-            if (c->Enabled()) return c;
-    }
-    return nullptr;
+    Canvas* found = nullptr;
+    for (SceneObject* o = canvas->sceneObject()->ParentObject(); o && !found; o = o->ParentObject())
+        o->ForEachComponent<Canvas>([&](Canvas* c) {
+            if (c->Enabled()) found = c;
+            return !found;
+        });
+    return found;
 }
 } // namespace
 
@@ -82,12 +82,8 @@ Camera* Canvas::EventCamera() const {
 }
 
 bool Canvas::IsRendered() const {
-    for (SceneObject* o = sceneObject(); o; o = o->ParentObject()) {
-        std::vector<Canvas*> found;
-        o->GetComponents(found);
-        for (Canvas* c : found)
-            if (!c->IsActiveAndEnabled()) return false;
-    }
+    for (SceneObject* o = sceneObject(); o; o = o->ParentObject())
+        if (!o->ForEachComponent<Canvas>([](Canvas* c) { return c->IsActiveAndEnabled(); })) return false;
     return true;
 }
 

@@ -43,12 +43,11 @@ bool Graphic::Raycast(const Vector2& screenPoint, const Camera* eventCamera) con
         for (std::size_t i = 0; i < o->ComponentCount(); ++i) {
             Component* c = o->GetComponentAt(i);
             if (c->IsDestroyed()) continue;
-            if (auto* canvas = dynamic_cast<Canvas*>(c); canvas && canvas->OverrideSorting())
-                stopAbove = true;
-            auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(c);
+            if (auto* canvas = ObjectCast<Canvas>(c); canvas && canvas->OverrideSorting()) stopAbove = true;
+            auto* filter = ObjectCast<const ICanvasRaycastFilter>(c);
             if (!filter) continue;
-            if (auto* b = dynamic_cast<const Behaviour*>(c); b && !b->IsActiveAndEnabled()) continue;
-            if (auto* group = dynamic_cast<const CanvasGroup*>(c)) {
+            if (auto* b = ObjectCast<const Behaviour>(c); b && !b->IsActiveAndEnabled()) continue;
+            if (auto* group = ObjectCast<const CanvasGroup>(c)) {
                 if (ignoreParentGroups) continue;
                 if (group->IgnoreParentGroups()) ignoreParentGroups = true;
             }

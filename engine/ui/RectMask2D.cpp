@@ -22,17 +22,16 @@ void RectMask2D::DeclareFields(FieldSet<RectMask2D>& fields) {
 namespace {
 
 bool HasOverrideSortingCanvas(const SceneObject* object) {
-    std::vector<Canvas*> canvases;
-    object->GetComponents(canvases);
-    return std::any_of(canvases.begin(), canvases.end(), [](Canvas* c) { return c->OverrideSorting(); });
+    return !object->ForEachComponent<Canvas>([](Canvas* c) { return !c->OverrideSorting(); });
 }
 
 RectMask2D* ActiveMaskOn(const SceneObject* object) {
-    std::vector<RectMask2D*> masks;
-    object->GetComponents(masks);
-    for (RectMask2D* m : masks)
-        if (m->IsActiveAndEnabled()) return m;
-    return nullptr;
+    RectMask2D* found = nullptr;
+    object->ForEachComponent<RectMask2D>([&](RectMask2D* m) {
+        if (m->IsActiveAndEnabled()) found = m;
+        return !found;
+    });
+    return found;
 }
 
 } // namespace
@@ -105,19 +104,31 @@ Rect RectMask2D::FindCullAndClipWorldRect(const std::vector<RectMask2D*>& masks,
     return current;
 }
 
+// Both lists are taken at every clipping pass: they visit the subtree in place rather than
+// listing every candidate first.
 std::vector<MaskableGraphic*> RectMask2D::MaskableTargets() const {
     std::vector<MaskableGraphic*> targets;
-    for (MaskableGraphic* g : GetComponentsInChildren<MaskableGraphic>())
-        if (g->Maskable() && GetRectMaskForClippable(g->sceneObject()) == this) targets.push_back(g);
+    sceneObject()->VisitSubtree(false, [&](const SceneObject* o) {
+        return o->ForEachComponent<MaskableGraphic>([&](MaskableGraphic* g) {
+            if (g->Maskable() && GetRectMaskForClippable(g->sceneObject()) == this) targets.push_back(g);
+            return true;
+        });
+    });
     return targets;
 }
 
 std::vector<IClippable*> RectMask2D::ClipTargets() const {
     std::vector<IClippable*> targets;
-    for (IClippable* c : GetComponentsInChildren<IClippable>())
-        if (!dynamic_cast<MaskableGraphic*>(c) && c->ClipRectTransform() &&
-            GetRectMaskForClippable(c->ClipRectTransform()->sceneObject()) == this)
-            targets.push_back(c);
+    sceneObject()->VisitSubtree(false, [&](const SceneObject* o) {
+        return o->ForEachComponent<Component>([&](Component* component) {
+            if (ObjectCast<MaskableGraphic>(component)) return true;
+            IClippable* c = ObjectCast<IClippable>(component);
+            if (c && c->ClipRectTransform() &&
+                GetRectMaskForClippable(c->ClipRectTransform()->sceneObject()) == this)
+                targets.push_back(c);
+            return true;
+        });
+    });
     return targets;
 }
 

@@ -50,7 +50,7 @@ RectTransform* RectTransform::Create(std::string name, Transform* parent) {
 }
 
 Rect RectTransform::ParentRect() const {
-    if (auto* parent = dynamic_cast<const RectTransform*>(Parent())) return parent->rect();
+    if (auto* parent = ObjectCast<const RectTransform>(Parent())) return parent->rect();
     return Rect();
 }
 
@@ -84,7 +84,7 @@ void RectTransform::ApplyAnchoredPosition() {
 
 void RectTransform::ReconcileChildren() const {
     for (std::size_t i = 0; i < ChildCount(); ++i)
-        if (auto* child = dynamic_cast<const RectTransform*>(GetChild(i))) {
+        if (auto* child = ObjectCast<const RectTransform>(GetChild(i))) {
             child->Reconcile();
             child->ReconcileChildren();
         }
@@ -92,7 +92,7 @@ void RectTransform::ReconcileChildren() const {
 
 void RectTransform::ApplyToChildren() {
     for (std::size_t i = 0; i < ChildCount(); ++i)
-        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i))) {
+        if (auto* child = ObjectCast<RectTransform>(GetChild(i))) {
             child->ApplyAnchoredPosition();
             child->ApplyToChildren();
         }

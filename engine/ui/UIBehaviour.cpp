@@ -8,7 +8,7 @@ namespace engine {
 ENGINE_REGISTER_TYPE(UIBehaviour)
 
 RectTransform* UIBehaviour::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return ObjectCast<RectTransform>(transform());
 }
 
 void UIBehaviour::OnAttached() {

@@ -23,7 +23,7 @@ SceneObject* UIDriver::Find(std::string_view path) {
 }
 
 Vector2 UIDriver::ScreenCenter(const SceneObject* object) {
-    auto* rect = dynamic_cast<const RectTransform*>(object->transform());
+    auto* rect = ObjectCast<const RectTransform>(object->transform());
     if (!rect) throw ArgumentException(object->Name() + " has no rectangle to press.");
     std::array<Vector3, 4> corners;
     rect->GetWorldCorners(corners);

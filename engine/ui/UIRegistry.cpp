@@ -53,19 +53,33 @@ void UIRegistry::Remove(RectMask2D* mask) {
     RemoveItem(_masks, mask);
 }
 
+namespace {
+// Copies `list` into the kept buffer `pass` and walks the copy. A nested pass finds the buffer
+// taken and makes its own; the outer one gives its buffer back at the end.
+template <class T, class F>
+void WalkCopy(const std::vector<Ref<T>>& list, std::vector<Ref<T>>& pass, F&& visit) {
+    std::vector<Ref<T>> copy;
+    copy.swap(pass);
+    copy.assign(list.begin(), list.end());
+    for (const auto& item : copy)
+        visit(item);
+    copy.clear();
+    pass.swap(copy);
+}
+} // namespace
+
 void UIRegistry::UpdateCanvases() {
-    std::vector<Ref<Canvas>> canvases = _canvases;
-    for (const auto& c : canvases) {
-        if (!c || !c->IsActiveAndEnabled() || !c->IsRootCanvas()) continue;
+    WalkCopy(_canvases, _canvasPass, [](const Ref<Canvas>& c) {
+        if (!c || !c->IsActiveAndEnabled() || !c->IsRootCanvas()) return;
         if (CanvasScaler* scaler = c->GetComponent<CanvasScaler>()) scaler->Handle();
         c->UpdateRect();
-    }
+    });
 }
 
 void UIRegistry::PerformClipping() {
-    std::vector<Ref<RectMask2D>> masks = _masks;
-    for (const auto& m : masks)
+    WalkCopy(_masks, _maskPass, [](const Ref<RectMask2D>& m) {
         if (m && m->IsActiveAndEnabled()) m->PerformClipping();
+    });
 }
 
 } // namespace engine

@@ -38,6 +38,10 @@ private:
     Engine::SystemId _clippingSystem;
     std::vector<Ref<Canvas>> _canvases;
     std::vector<Ref<RectMask2D>> _masks;
+    // The lists each pass walks (copies, as a pass may add or remove entries), kept between
+    // frames so that passes do not allocate.
+    std::vector<Ref<Canvas>> _canvasPass;
+    std::vector<Ref<RectMask2D>> _maskPass;
 };
 
 } // namespace engine

@@ -2,8 +2,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/storage/JsonUtility.h"
 #include "support/EngineTest.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -127,6 +129,71 @@ TEST_F(TransformTest, ComponentSearchesFollowTheTree) {
     EXPECT_EQ(leaf->GetComponentInParent<core_test::Marker>(true), deep);
     EXPECT_EQ(Object::FindFirstObjectByType<core_test::Marker>(), top);
     EXPECT_EQ(Object::FindObjectsByType<core_test::Marker>(true).size(), 2u);
+}
+
+// The world matrix as the chain of local poses gives it, computed afresh.
+Matrix4x4 ComposedWorld(const Transform* t) {
+    const Matrix4x4 local = Matrix4x4::TRS(t->LocalPosition(), t->LocalRotation(), t->LocalScale());
+    return t->Parent() ? ComposedWorld(t->Parent()) * local : local;
+}
+
+// World values are kept between reads; every way a pose or a parent link changes must show in
+// the next read of a descendant.
+TEST_F(TransformTest, KeptWorldMatricesFollowEveryChange) {
+    struct Chain {
+        Transform* top;
+        Transform* mid;
+        Transform* leaf;
+        Transform* other;
+    };
+    const std::vector<std::pair<const char*, std::function<void(Chain&)>>> changes = {
+        {"local position above", [](Chain& c) { c.top->SetLocalPosition(Vector3(5, 6, 7)); }},
+        {"local rotation above", [](Chain& c) { c.mid->SetLocalRotation(Quaternion::Euler(10, 20, 30)); }},
+        {"local scale above", [](Chain& c) { c.top->SetLocalScale(Vector3(3, 1, 2)); }},
+        {"world position", [](Chain& c) { c.mid->SetPosition(Vector3(-4, 0, 9)); }},
+        {"world rotation", [](Chain& c) { c.mid->SetRotation(Quaternion::Euler(0, 45, 0)); }},
+        {"re-parented, world kept", [](Chain& c) { c.mid->SetParent(c.other, true); }},
+        {"re-parented, local kept", [](Chain& c) { c.mid->SetParent(c.other, false); }},
+        {"moved to the root", [](Chain& c) { c.mid->SetParent(nullptr, false); }},
+        {"fields overwritten from JSON",
+         [](Chain& c) { JsonUtility::FromJsonOverwrite(R"({"localPosition":[1,2,3]})", *c.top); }},
+        {"leaf moved up, its old parent destroyed", [](Chain& c) {
+             c.mid->SetParent(nullptr, false);
+             c.leaf->SetParent(c.top, false);
+             Object::DestroyImmediate(c.mid->sceneObject());
+             c.mid = nullptr;
+         }}};
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        Chain c;
+        c.top = SceneObject::Create("Top")->transform();
+        c.mid = SceneObject::Create("Mid", c.top)->transform();
+        c.leaf = SceneObject::Create("Leaf", c.mid)->transform();
+        c.other = SceneObject::Create("Other")->transform();
+        c.top->SetLocalPosition(Vector3(1, 0, 0));
+        c.top->SetLocalScale(Vector3(2, 2, 2));
+        c.mid->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+        c.leaf->SetLocalPosition(Vector3(0, 0, 1));
+        c.other->SetLocalPosition(Vector3(0, 8, 0));
+        c.other->SetLocalRotation(Quaternion::Euler(0, 0, 30));
+        (void)c.leaf->LocalToWorldMatrix();
+        (void)c.mid->WorldToLocalMatrix();
+
+        change(c);
+        EXPECT_EQ(c.leaf->LocalToWorldMatrix(), ComposedWorld(c.leaf));
+        ExpectNear(c.leaf->Position(), ComposedWorld(c.leaf).MultiplyPoint3x4(Vector3::Zero()));
+        if (c.mid) {
+            EXPECT_EQ(c.mid->WorldToLocalMatrix(), ComposedWorld(c.mid).Inverse());
+        }
+
+        // A copy is posed where its original is, and moves on its own.
+        Transform* copy = Object::Instantiate(c.leaf, c.other, false);
+        EXPECT_EQ(copy->LocalToWorldMatrix(), ComposedWorld(copy));
+        c.other->SetLocalPosition(Vector3(0, -8, 0));
+        EXPECT_EQ(copy->LocalToWorldMatrix(), ComposedWorld(copy));
+        for (Transform* t : {c.top, c.other})
+            Object::DestroyImmediate(t->sceneObject());
+    }
 }
 
 } // namespace
