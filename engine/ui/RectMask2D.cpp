@@ -48,9 +48,9 @@ Rect RectMask2D::CanvasRect() const {
     std::array<Vector3, 4> corners;
     rectTransform()->GetWorldCorners(corners);
     if (Canvas* c = canvas()) {
-        Transform* root = c->RootCanvas()->transform();
+        const Matrix4x4 toRoot = c->RootCanvas()->transform()->WorldToLocalMatrix();
         for (Vector3& corner : corners)
-            corner = root->InverseTransformPoint(corner);
+            corner = toRoot.MultiplyPoint3x4(corner);
     }
     Vector2 min(std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y));
     Vector2 max(std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y));

@@ -70,7 +70,11 @@ void WalkCopy(const std::vector<Ref<T>>& list, std::vector<Ref<T>>& pass, F&& vi
 
 void UIRegistry::UpdateCanvases() {
     WalkCopy(_canvases, _canvasPass, [](const Ref<Canvas>& c) {
-        if (!c || !c->IsActiveAndEnabled() || !c->IsRootCanvas()) return;
+        // A world-space canvas is neither scaled nor sized by the screen: skip it before the
+        // walk up its parents.
+        if (!c || c->renderMode() == RenderMode::WorldSpace || !c->IsActiveAndEnabled() ||
+            !c->IsRootCanvas())
+            return;
         if (CanvasScaler* scaler = c->GetComponent<CanvasScaler>()) scaler->Handle();
         c->UpdateRect();
     });
